@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+class Dictionary;
+class Value;
+using DictionaryPtr = std::shared_ptr<Dictionary>;
+using ValueList = std::vector<Value>;
+
+/// Empty, a bool, an int32, an int64, a float, a double, a text, a list or a dictionary; it keeps which.
+class Value {
+public:
+    Value() = default;
+    Value(bool value) : _data(value) {}
+    Value(int32_t value) : _data(value) {}
+    Value(int64_t value) : _data(value) {}
+    Value(float value) : _data(value) {}
+    Value(double value) : _data(value) {}
+    Value(const char* text) : _data(std::string(text)) {}
+    Value(std::string_view text) : _data(std::string(text)) {}
+    Value(std::string text) : _data(std::move(text)) {}
+    Value(ValueList list) : _data(std::move(list)) {}
+    /// Shares the dictionary; a null pointer gives the empty value.
+    Value(DictionaryPtr dictionary);
+    Value(Dictionary dictionary);
+
+    bool IsEmpty() const { return _data.index() == 0; }
+    bool IsNumber() const { return Is<int32_t>() || Is<int64_t>() || Is<float>() || Is<double>(); }
+    template <class T>
+    bool Is() const {
+        return std::holds_alternative<T>(_data);
+    }
+    /// The content if it is exactly a T (`DictionaryPtr` for a dictionary), else null.
+    template <class T>
+    const T* If() const {
+        return std::get_if<T>(&_data);
+    }
+    /// Converts to bool, int32_t, int64_t, float, double or std::string. Texts are parsed and fractions round half to
+    /// even; nothing when the content does not convert or does not fit.
+    template <class T>
+    std::optional<T> To() const;
+
+    /// Shortest round-trip numbers, "True" and "False", "" when empty, JSON for lists and dictionaries.
+    std::string ToString() const;
+    /// Same kind and same content.
+    bool operator==(const Value& other) const;
+
+private:
+    std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, ValueList, DictionaryPtr> _data;
+};
+
+/// Text keys in insertion order. Look-up is linear: these hold dozens of entries, not thousands.
+class Dictionary {
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    Dictionary() = default;
+    Dictionary(std::initializer_list<Entry> entries);
+    /// Takes entries whose keys are known to be distinct.
+    static Dictionary FromDistinct(std::vector<Entry> entries);
+
+    const Value* Find(std::string_view key) const;
+    Value* Find(std::string_view key);
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    /// Appends an empty value when the key is new.
+    Value& operator[](std::string_view key);
+    bool Remove(std::string_view key);
+    void Clear() { _entries.clear(); }
+
+    size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    auto begin() const { return _entries.begin(); }
+    auto end() const { return _entries.end(); }
+    bool operator==(const Dictionary&) const = default;
+
+private:
+    std::vector<Entry> _entries;
+};
+
+DictionaryPtr MakeDictionary(std::initializer_list<Dictionary::Entry> entries = {});
