@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Color32 color;
+};
+
+/// A box along the axes.
+struct Bounds {
+    Vec3 min, max;
+
+    Vec3 Center() const { return (min + max) / 2.f; }
+    Vec3 Size() const { return max - min; }
+    /// The box that holds this one after the transform.
+    Bounds Transformed(const Mat4& matrix) const;
+};
+
+/// Triangles that never change, grouped by material slot. A triangle faces the side from which it runs clockwise.
+class Mesh final : public Tracked {
+public:
+    using Indices = std::vector<uint32_t>;
+
+    /// Throws when an index names no vertex.
+    Mesh(std::vector<Vertex> vertices, std::vector<Indices> slots);
+
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    /// Three indices for each triangle, slot by slot.
+    const std::vector<Indices>& Slots() const { return _slots; }
+    const Bounds& LocalBounds() const { return _bounds; }
+    int TriangleCount() const;
+
+private:
+    std::vector<Vertex> _vertices;
+    std::vector<Indices> _slots;
+    Bounds _bounds;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
