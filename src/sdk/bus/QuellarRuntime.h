@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Republishes the engine's callbacks on the bus as the `RuntimeEvents`.
+class QuellarRuntime : public Component {
+public:
+    static void Initialize();
+    /// Sends "OnSDKReady" on the first frame at which mediation, remote configuration, attribution and analytics are
+    /// all up.
+    static void InitOnSDKReadEvent();
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+};
