@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/FeedbackType.h"
 #include "core/utilities/AnimEventTriggerDetector.h"
 #include "core/utilities/TweenWrapper.h"
 #include "engine/scene/Template.h"
-#include "screens/FeedbackType.h"
 
 class Animator;
 class Text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/FeedbackType.h"
+#include "core/FeedbackType.h"
 #include "screens/PanelUI.h"
 
 class Button;
@@ -35,8 +35,8 @@ private:
 
     void OnRestartClicked();
     void OnVibrateClicked();
-    void OnScored(int score, const FeedbackTypes& feedback);
-    void OnSecondaryScored(int score, const FeedbackTypes& feedback);
+    void OnScored(int score, const FeedbackList& feedback);
+    void OnSecondaryScored(int score, const FeedbackList& feedback);
     void OnLevelSessionStarted();
     void HideRestartButton();
     void ShowRestartButton();
