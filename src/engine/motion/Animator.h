@@ -112,6 +112,6 @@ private:
     std::unique_ptr<Poser> _poser;
     size_t _current = 0, _lastAdded = 0;
     float _time = 0, _fadeLeft = 0, _fadeLength = 0;
-    bool _justEntered = true;
+    bool _justEntered = true, _bound = false, _posed = false;
     unsigned _entries = 0;
 };

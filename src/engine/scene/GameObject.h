@@ -153,6 +153,6 @@ private:
     Vec3 _euler{0};  // As last set, so that angles read back exactly.
     mutable Mat4 _world{1};
     mutable bool _moved = true;
-    bool _eulerKnown = true, _activeSelf = true, _active = true, _dying = false;
+    bool _eulerKnown = true, _activeSelf = true, _active = true, _dormant = false, _dying = false;
     int _layer = Layers::Default;
 };
