@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "base/Value.h"
 #include "core/FeedbackType.h"
 #include "core/levels/LevelData.h"
@@ -78,7 +80,8 @@ private:
     void BuildPlayableLevels(const std::vector<LevelData>& levelList, const std::vector<LevelIDs>& order);
     void BeginSession(int levelIndex);
     void RegisterRelays();
-    void ShowInterstitialThenStart(bool restarted);
+    void StartAfterInterstitial(bool restarted);
+    void OnInterstitialOver(const std::any& adInfo);
     void OnFirstTouch(int touchCount);
     void OnLevelSessionCompleted(const Value& result);
     void MiniGameScored(int amount, const FeedbackList& feedback);
@@ -90,4 +93,5 @@ private:
     std::vector<PlayableLevel> _levels;
     /// Owns the relays of the current load: replacing it ends them all.
     std::unique_ptr<Tracked> _relays;
+    bool _isRestartedLoad = false;
 };

@@ -142,7 +142,7 @@ private:
     bool _isFinished = false, _isFinishedSuccessfully = false;
     DictionaryPtr _finishParams;
     Ref<MicroGameManager> _microGameManager;
-    bool _useSkipFailScreen = false;
+    bool _hearsSecondChance = false, _useSkipFailScreen = false;
     Utilities::TweenWrapper _delayedFinishTween;
     bool _gameEndScoreGained = false;
 };
