@@ -24,8 +24,8 @@ std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = 1e6f, uint32_
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layers = Layers::All);
 
 void IgnoreLayerCollision(int a, int b, bool ignore = true);
-/// Brings the simulation up to date with the objects' poses. Each step does so by itself.
-void SyncTransforms();
+/// Rays, overlaps and steps always read the objects' poses as they are, so there is never anything to catch up on.
+inline void SyncTransforms() {}
 /// For the frame loop: simulates one step and reports its contacts.
 void Step();
 
