@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/motion/Tween.h"
 #include "screens/PopupUI.h"
 
 /// Shown while a level waits for the internet. It is opened and closed directly, not through the registry.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/TutorialManager.h"
+#include "core/tutorial/TutorialManager.h"
 #include "core/utilities/TweenWrapper.h"
 #include "screens/OverlayUI.h"
 

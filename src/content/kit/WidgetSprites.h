@@ -6,7 +6,7 @@
 namespace kit::sprites {
 
 /// Nine-sliced, with corners of `CornerRadius` pixels.
-inline constexpr float CornerRadius = 48;
+inline constexpr float CornerRadius = 64;
 SpritePtr Rounded();
 /// Nine-sliced, with a lip and a dark soft shadow.
 SpritePtr Card();

@@ -123,6 +123,10 @@ void Animator::SwapClip(const std::string& state, ClipPtr clip) {
     _bound = false;
 }
 
+bool Animator::HasState(const std::string& state) const {
+    return std::ranges::find(_states, state, &AnimatorState::name) != _states.end();
+}
+
 const std::string& Animator::CurrentState() const {
     return _states.at(_current).name;
 }

@@ -79,6 +79,7 @@ public:
     void CrossFade(const std::string& state);
     void SwapClip(const std::string& state, ClipPtr clip);
 
+    bool HasState(const std::string& state) const;
     const std::string& CurrentState() const;
     /// Clip lengths played in the current state: 1 at the end, more in a loop.
     float Progress() const;
