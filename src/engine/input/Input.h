@@ -58,7 +58,7 @@ struct Hit {
     bool isInterface = false;
     Vec3 worldPosition;
 
-    /// Whether the press would land on that object or below it, or be handled by it.
+    /// Whether the press would land on that object or below it.
     bool Reaches(const GameObject& target) const;
 };
 Hit Probe(Vec2 position);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -7,16 +8,17 @@
 /// What was typed for this frame, for the text field that has the focus.
 namespace Keyboard {
 
-/// Typed text or, when that is empty, an editing key.
+/// Typed text or an editing key.
 struct Stroke {
     std::string text;
-    EditKey key = EditKey::Escape;
+    std::optional<EditKey> key;
+
+    bool Is(EditKey wanted) const { return key == wanted; }
 };
 
 const std::vector<Stroke>& Strokes();
 
-/// For `Input`: queues a stroke, and makes the queued ones this frame's.
-void Queue(Stroke stroke);
+/// For `Input`: makes the strokes fed since the last frame this frame's.
 void BeginFrame();
 
 }  // namespace Keyboard

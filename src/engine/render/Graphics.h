@@ -30,6 +30,9 @@ void AddOverlaySource(int order, std::function<void(DrawList&)> source);
 /// The whole screen as it is now, at the size the window draws it; with no renderer, one pixel.
 TexturePtr CaptureScreen();
 
+/// Pixels of the picture per screen pixel, so that text is drawn as finely as it is shown. The renderer sets it.
+inline float PictureScale = 0.5f;
+
 /// Null when there is no renderer.
 RenderBackend* Backend();
 void SetBackend(RenderBackend* backend);

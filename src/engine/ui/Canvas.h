@@ -43,7 +43,8 @@ public:
     Canvas& InWorld(Vec2 size, float unit = 0.01f);
     Canvas& AsSystemLayer() { return SystemLayer = true, *this; }
 
-    /// The outermost canvas on or above an object, or null.
+    /// The canvas that decides how an object is shown, or null: the outermost on or above it, unless one on the way
+    /// there has a mode of its own or is a system layer.
     static Canvas* RootOf(const GameObject& object);
     bool IsRoot() const { return RootOf(Object()) == this; }
     /// Screen pixels per canvas unit, for a canvas that fills the screen.
@@ -56,6 +57,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    bool StandsAlone() const { return Mode != RenderMode::Overlay || SystemLayer; }
+
+    /// Where the object stood before it was first fitted to the screen.
+    std::optional<std::pair<Vec3, Quat>> _authoredPose;
 };
 
 /// Fades, disables or makes untouchable everything on and below its object.

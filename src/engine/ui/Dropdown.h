@@ -7,6 +7,8 @@
 class Dropdown : public Placeable<Dropdown, Selectable> {
 public:
     Ref<Text> Caption;
+    /// The colours of the open list.
+    Color ItemColor = Colors::White, ChosenItemColor = Color::Hex(0xa8e4ff), ItemTextColor = Color::Hex(0x2b2140);
     Event<int> ValueChanged;
 
     /// A white box with dark text and an arrow.

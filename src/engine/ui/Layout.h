@@ -46,8 +46,6 @@ public:
 
 protected:
     std::vector<RectTransform*> Items() const;
-    /// `start` counts from the left or top edge.
-    static void PlaceItem(RectTransform& item, int axis, float start, float size);
     float LeadingPadding(int axis) const { return axis == 0 ? Padding.left : Padding.top; }
 };
 
@@ -69,6 +67,8 @@ protected:
 private:
     bool Controls(int axis) const { return axis == 0 ? ControlWidth : ControlHeight; }
     LayoutSize MeasureItem(const RectTransform& item, int axis) const;
+    std::vector<LayoutSize> MeasureItems(const std::vector<RectTransform*>& items, int axis) const;
+    LayoutSize Total(const std::vector<LayoutSize>& sizes, int axis) const;
 };
 
 template <class Self, int MainAxis>
@@ -120,7 +120,7 @@ public:
 
 private:
     int ColumnCount(int items) const;
-    float Extent(int axis, int cells) const;
+    float Extent(int axis, int items) const;
 };
 
 /// Gives its rectangle the size that its text, image or layout prefers.

@@ -126,16 +126,25 @@ public:
     std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
     bool ContainsScreenPoint(Vec2 screen) const;
 
-    /// Catches up with a change of parent. Every getter and each frame's layout do so by themselves.
-    void FollowParent() const;
+    /// For layout: takes note of the parent's rectangle as it is now.
+    void FitInto(Rect parentRect) const;
+    /// For layout groups: `start` counts from the parent's left or top edge. Being given the same slot again changes
+    /// nothing, so a tween may carry an item away from it.
+    void TakeSlot(int axis, float start, float size);
+
+protected:
+    void OnDisable() override { ForgetSlots(); }
 
 private:
-    Rect ParentRect() const;
+    void FollowParent() const;
     Vec2 AnchorPoint() const;
     void Reshaped(Vec2 anchoredPosition);
+    void ForgetSlots() const { _slots[0] = _slots[1] = std::nullopt; }
 
     Vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f}, _sizeDelta{100};
-    // The point the anchored position was last measured from, and the parent and position it was measured with.
-    mutable Vec2 _origin{0}, _lastPosition{0};
-    mutable const GameObject* _lastParent = nullptr;
+    // As of the last `FitInto`; no parent at all before the first.
+    mutable std::optional<const GameObject*> _lastParent;
+    mutable Rect _parentRect;
+    mutable Vec3 _lastPosition;
+    mutable std::optional<Vec2> _slots[2];
 };

@@ -23,8 +23,11 @@ protected:
     ~TextBlock() = default;
 
 private:
+    using Cached = std::shared_ptr<const TextLayout>;
+    const TextLayout& Refresh(Cached& cached, const TextStyle& style, Vec2 box) const;
+
     std::string _text;
-    mutable std::shared_ptr<const TextLayout> _layout;
+    mutable Cached _shown, _unwrapped, _wrapped;
 };
 
 /// The chainable setters of a `TextBlock`.
