@@ -4,6 +4,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
 # GCC 12 reports these falsely inside the standard library once it inlines.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread)
+# Small vectors are meant to be copied.
+add_compile_options(-Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 add_link_options(-fuse-ld=mold)
 

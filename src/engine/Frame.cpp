@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics.h"
@@ -50,6 +51,7 @@ void MoveScene() {
     Routines::RunFrame();
     Animator::UpdateAll();
     Scene::RunLateUpdates();
+    ParticleSystem::UpdateAll();
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ public:
     bool IsPlaying() const { return _state != State::Stopped; }
     int ParticleCount() const { return int(_particles.size()); }
 
-    void Draw(DrawList& list) const override;
+    void Draw(DrawList& list, const Camera& camera) override;
 
     /// For the frame loop.
     static void UpdateAll();
