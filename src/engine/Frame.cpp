@@ -7,10 +7,13 @@
 #include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/GuiPass.h"
 
 namespace {
 
@@ -64,7 +67,11 @@ void Frame::Run(double realSeconds, const std::function<void()>& draw) {
         Time::AdvanceRealOnly(realSeconds);
     }
     RunPosted();
+    if (!paused) Input::Dispatch();
     if (moving) MoveScene();
+    Canvases::Update();
+    // Immediate mode only records here, so that this frame's picture holds it.
+    if (moving) GuiPass::Run();
     if (draw) draw();
     if (moving) Routines::RunEndOfFrame();
     Scene::RunDestruction();
