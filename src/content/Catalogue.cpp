@@ -1,0 +1,41 @@
+#include "content/Catalogue.h"
+
+#include "content/minigames/idfather/IDFather.h"
+
+namespace content {
+namespace {
+
+struct Entry {
+    MiniGameTypes kind;
+    Template<MiniGameManager> (*makeTemplate)();
+    /// An identifier's variant letter picks the game's level: a is the first.
+    std::vector<LevelIDs> levels;
+};
+
+std::vector<Entry> Entries() {
+    using enum LevelIDs;
+    return {
+        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}},
+    };
+}
+
+}  // namespace
+
+MiniGamesPrefabList MiniGames() {
+    MiniGamesPrefabList list;
+    for (const Entry& entry : Entries()) list.MiniGamePrefabs.push_back({entry.kind, entry.makeTemplate()});
+    return list;
+}
+
+const LevelDataList& Levels() {
+    static const LevelDataList all = [] {
+        LevelDataList list;
+        for (const Entry& entry : Entries()) {
+            for (LevelIDs id : entry.levels) list.Levels.emplace_back(id, entry.kind, EnumName(id).back() - 'a');
+        }
+        return list;
+    }();
+    return all;
+}
+
+}  // namespace content
