@@ -143,8 +143,13 @@ void ParticleSystem::UpdateAll() {
 }
 
 void ParticleSystem::Draw(DrawList& list, const Camera& camera) {
+    VisitParticles(camera.Object().Rotation(), [&](const Mat4& pose, Color color, const TexturePtr& picture) {
+        list.AddRect({-0.5f, -0.5f, 1, 1}, color, {.texture = picture, .additive = Additive}, {0, 0, 1, 1}, pose);
+    });
+}
+
+void ParticleSystem::VisitParticles(Quat facing, const Visitor& visit) const {
     const Mat4 toWorld = LocalSpace ? Object().WorldMatrix() : Mat4(1);
-    const Quat facing = camera.Object().Rotation();
     // Sprite by sprite, which makes one batch of each.
     for (size_t index = 0; !_particles.empty() && index < std::max<size_t>(Sprites.size(), 1); ++index) {
         const Sprite& sprite = *(Sprites.empty() ? SoftDot() : Sprites[index]);
@@ -155,8 +160,7 @@ void ParticleSystem::Draw(DrawList& list, const Camera& camera) {
             const Mat4 pose =
                 Math::Compose(toWorld * Vec4(p.position, 1), facing * Math::Euler({0, 0, p.rotation + p.spin * p.age}),
                               {shape * Vec2(flip, 1) * p.size * FactorAt(SizeOverLife, life), 1});
-            list.AddRect({-0.5f, -0.5f, 1, 1}, p.color.WithAlpha(p.color.a * FactorAt(AlphaOverLife, life)),
-                         {.texture = sprite.Picture, .additive = Additive}, {0, 0, 1, 1}, pose);
+            visit(pose, p.color.WithAlpha(p.color.a * FactorAt(AlphaOverLife, life)), sprite.Picture);
         }
     }
 }

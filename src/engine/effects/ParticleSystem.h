@@ -79,6 +79,8 @@ public:
     std::vector<Color> Palette;
     /// Each particle shows one of these; a soft dot when there are none.
     std::vector<SpritePtr> Sprites;
+    /// Off when something else shows the particles, such as a `ParticleGraphic`.
+    bool DrawnByCameras = true;
     /// Adds light instead of covering.
     bool Additive = false;
 
@@ -107,7 +109,12 @@ public:
     bool IsPlaying() const { return _state != State::Stopped; }
     int ParticleCount() const { return int(_particles.size()); }
 
+    /// Gives each particle as a viewer turned by `facing` sees it: the world pose of a centred unit square.
+    using Visitor = std::function<void(const Mat4& pose, Color color, const TexturePtr& picture)>;
+    void VisitParticles(Quat facing, const Visitor& visit) const;
+
     void Draw(DrawList& list, const Camera& camera) override;
+    bool IsSeenBy(const Camera& camera) const override { return DrawnByCameras && Drawable::IsSeenBy(camera); }
 
     /// For the frame loop.
     static void UpdateAll();
