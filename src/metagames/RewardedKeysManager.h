@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/Value.h"
+#include "core/utilities/TweenWrapper.h"
+#include "metagames/ChestOpeningMetaMiniGameManager.h"
+
+class Floating3DItemOverlayUIElement;
+
+/// Hands out a key on each eligible level, and takes the player to the chest room below it with the third.
+class RewardedKeysManager : public Component {
+public:
+    static constexpr const char* THISLEVELCOLLECTEDKEYCOUNT = "THISLEVELCOLLECTEDKEYCOUNT";
+    static constexpr int KeysForChestRoom = 3;
+
+    static inline Event<> RewardedGameOpening, RewardedGameOpened, RewardedGameClosed;
+    static inline Event<const ILightAndShadowSettingsOverridable&> ChestMiniGameOpening;
+    /// A key was won, from the balloon or in a mini-game.
+    static inline Event<> BubblePopped;
+    /// Money from key-opened chests since the launch, for analytics.
+    static inline int SessionScoreOnlyNonRewarded = 0, SessionSecondaryScoreOnlyNonRewarded = 0;
+
+    void Initialize();
+    /// Pops a balloon that was left floating. Calls back at once, or a second after the chest room if that opens.
+    static void CheckKeysAndDo(Action onChecked);
+    void ReopenKeyLayer();
+    void OpenChestGame();
+    /// Acts once per visit.
+    void CloseChestGame();
+
+    static bool IsThisLevelCollected() { return CollectedKeyCountOnThisLevel() > 0; }
+    static int CollectedKeyCountOnThisLevel();
+    static bool ThisLevelKeysAreEnabled();
+    static Ref<::ChestOpeningMetaMiniGameManager> ChestOpeningMetaMiniGameManager() { return _instance->_room; }
+
+protected:
+    void OnStart() override;
+
+private:
+    static bool OwesBalloonKey();
+    void OnFrontMicroGameFinishedOrNeverOpened();
+    void OnRewardedKeyBubblePopped(Floating3DItemOverlayUIElement& element);
+    void OnMiniGameInGameKeyCollected(Vec3 screenPosition, Quat rotation);
+    void OnKeyCountUpdated();
+    void OnLevelSessionCompleted(const Value& parameters);
+    void OnChestOpened(int amount, bool isRewarded, bool gainPrimaryScore);
+    void OnChestGameFinished() { CloseChestGame(); }
+
+    static inline Ref<RewardedKeysManager> _instance;
+    Ref<::ChestOpeningMetaMiniGameManager> _room;
+    Utilities::TweenWrapper _transformSyncWrapper;
+    Action _waitingFinish;
+    bool _visiting = false;
+};
