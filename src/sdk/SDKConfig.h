@@ -32,11 +32,14 @@ using ConfigValue = std::variant<std::monostate, std::string, int, std::vector<i
 using Table = std::map<SDKConfigKeys, ConfigValue>;
 using TextPairs = std::vector<std::pair<std::string, std::string>>;
 
+/// The address of the privacy page that ships with the game.
+std::string BundledPrivacyPolicyUrl();
+
 const Table& GetDictionary();
 void SetConfig(SDKConfigKeys key, ConfigValue value);
 
-/// Takes the build's own identifiers, keys and tokens, by key name, in place of the built-in placeholders.
-/// Throws `std::invalid_argument`, with a line fit for the player, on an unknown name or a value of the wrong form.
+/// Takes the build's own identifiers, keys and tokens (`Settings::buildKeys`) in place of the built-in placeholders.
+/// Throws `std::invalid_argument`, with one clear line, on a name that is no key or on malformed goal points.
 void ApplyBuildSettings(const Dictionary& settings);
 
 /// Throws `MissingKey` when the key has no entry.

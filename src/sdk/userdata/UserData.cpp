@@ -1,0 +1,146 @@
+#include "sdk/userdata/UserData.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/Application.h"
+#include "engine/Preferences.h"
+#include "sdk/bus/EventBus.h"
+#include "sdk/bus/RuntimeEvents.h"
+#include "sdk/userdata/UserDataFile.h"
+
+namespace UserData {
+namespace {
+
+std::string GetDataPath() {
+    return Application::DataPath().empty() ? "" : Application::DataPath() + "/playerData.bin";
+}
+
+struct Store : Tracked {
+    UserDataFile file{GetDataPath()};
+    Dictionary data = file.Read();
+    std::map<std::string, std::vector<AlteringCallback>> dataChangeCallbacks;
+    std::set<std::string> convertedPlayerPrefKeys;
+    bool hasChanges = false;
+
+    Store() {
+        QuellarSDK::AddListener(RuntimeEvents::LateUpdate, this, &Store::SaveIfUpdated);
+        QuellarSDK::AddListener(RuntimeEvents::FocusLost, this, &Store::ForceSave);
+        QuellarSDK::AddListener(RuntimeEvents::Pause, this, &Store::ForceSave);
+    }
+
+    void SaveIfUpdated() {
+        if (std::exchange(hasChanges, false)) file.Write(data);
+    }
+
+    void ForceSave() {
+        file.Write(data);
+        file.WaitForWriters();
+    }
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+template <class T>
+std::optional<T> Convert(const Value& value) {
+    if constexpr (std::is_same_v<T, Value>) {
+        return value;
+    } else if (value.IsEmpty() && !std::is_same_v<T, bool>) {
+        return T{};
+    } else if constexpr (std::is_same_v<T, ValueList>) {
+        return value.Is<ValueList>() ? std::optional(*value.If<ValueList>()) : std::nullopt;
+    } else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, int16_t>) {
+        const auto wide = value.To<int32_t>();
+        return wide && std::in_range<T>(*wide) ? std::optional(T(*wide)) : std::nullopt;
+    } else {
+        return value.To<T>();
+    }
+}
+
+template <class T>
+T LoadOrImport(std::string_view key, T defaultValue, bool import, T (*readPreference)(std::string_view, T)) {
+    if (!import || !TheStore().convertedPlayerPrefKeys.emplace(key).second) return Load<T>(key, defaultValue);
+    const T value = readPreference(key, defaultValue);
+    Save(key, value);
+    return value;
+}
+
+}  // namespace
+
+void Init() {
+    TheStore();
+}
+
+void Save(std::string_view key, Value value) {
+    Store& store = TheStore();
+    store.data[key] = value;
+    if (const auto found = store.dataChangeCallbacks.find(std::string(key)); found != store.dataChangeCallbacks.end()) {
+        for (const AlteringCallback& callback : std::vector(found->second)) callback(value);
+    }
+    store.hasChanges = true;
+}
+
+bool HasKey(std::string_view key) {
+    return TheStore().data.Contains(key);
+}
+
+template <class T>
+T Load(std::string_view key) {
+    const Value* value = TheStore().data.Find(key);
+    if (!value) throw MissingKey(key);
+    const auto converted = Convert<T>(*value);
+    if (!converted) throw InvalidCast(key);
+    return *converted;
+}
+
+template bool Load(std::string_view);
+template uint8_t Load(std::string_view);
+template int16_t Load(std::string_view);
+template int32_t Load(std::string_view);
+template int64_t Load(std::string_view);
+template float Load(std::string_view);
+template double Load(std::string_view);
+template std::string Load(std::string_view);
+template ValueList Load(std::string_view);
+template Value Load(std::string_view);
+
+std::string Load(std::string_view key, const char* defaultValue) {
+    return Load<std::string>(key, defaultValue);
+}
+
+int Load(std::string_view key, int defaultValue, bool tryPlayerPrefsFirst) {
+    return LoadOrImport(key, defaultValue, tryPlayerPrefsFirst, &Preferences::GetInt);
+}
+
+float Load(std::string_view key, float defaultValue, bool tryPlayerPrefsFirst) {
+    return LoadOrImport(key, defaultValue, tryPlayerPrefsFirst, &Preferences::GetFloat);
+}
+
+std::string Load(std::string_view key, std::string defaultValue, bool tryPlayerPrefsFirst) {
+    return LoadOrImport(key, std::move(defaultValue), tryPlayerPrefsFirst, &Preferences::GetString);
+}
+
+void AddAlteringCallback(std::string_view key, AlteringCallback callback) {
+    TheStore().dataChangeCallbacks[std::string(key)].push_back(std::move(callback));
+}
+
+void RemoveAlteringCallback(std::string_view key, const AlteringCallback& callback) {
+    auto& callbacks = TheStore().dataChangeCallbacks[std::string(key)];
+    if (const auto found = std::ranges::find(callbacks, callback); found != callbacks.end()) callbacks.erase(found);
+}
+
+void ForceSyncSaveData() {
+    TheStore().ForceSave();
+}
+
+void DeleteUserData() {
+    TheStore().file.Delete();
+    Preferences::DeleteAll();
+    Application::Quit();
+}
+
+}  // namespace UserData
