@@ -9,6 +9,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "host/Http.h"
+#include "sdk/SDKConfig.h"
 #include "services/Settings.h"
 #include "services/local/LocalServices.h"
 
@@ -16,7 +17,8 @@
 Options Game::Checked(Options options) {
     try {
         if (!options.settings.empty()) Settings::Current() = Settings::Load(options.settings);
-    } catch (const std::runtime_error& error) {
+        SDKConfig::ApplyBuildSettings(Settings::Current().buildKeys);
+    } catch (const std::exception& error) {
         throw UsageError(error.what());
     }
     if (!options.scene.empty() && !content::HasStandaloneScene(options.scene)) {

@@ -1,0 +1,49 @@
+#include "sdk/services/QuellarConsentManager.h"
+
+#include "engine/Application.h"
+#include "sdk/SDKConfig.h"
+#include "sdk/bus/QuellarSDK.h"
+#include "sdk/bus/RuntimeEvents.h"
+#include "sdk/userdata/UserData.h"
+#include "services/NativeAlerts.h"
+#include "services/Services.h"
+
+using namespace QuellarSDK;
+
+namespace {
+
+void QuellarNativePopup(std::string title, std::string description, std::string leftButtonStr, Action leftButtonAction, std::string rightButtonStr, Action rightButtonAction) {
+    constexpr int platformRightResult = 0, platformLeftResult = 1;
+    Services::GetAlerts().Show({title, description, rightButtonStr, leftButtonStr}, [=](int answer) {
+        if (answer == platformRightResult) rightButtonAction();
+        if (answer == platformLeftResult) leftButtonAction();
+    });
+}
+
+void Accept() {
+    SendAnalyticEvent("CONSENT_ACCEPTED");
+    SendSDKEvent("CONSENT_ACCEPTED");
+    UserData::Save("USER_CONSENT", true);
+}
+
+void OpenPrivacyPolicyURL();
+
+void QuellarNativeConsentPopup() {
+    QuellarNativePopup("Privacy Policy", "Please press \"CONTINUE\" to agree our Privacy Policy and start using the app.", "Privacy Policy", &OpenPrivacyPolicyURL, "Continue", &Accept);
+}
+
+void OpenPrivacyPolicyURL() {
+    SendAnalyticEvent("CONSENT_PP_OPEN");
+    SendSDKEvent("CONSENT_PP_OPEN");
+    Application::OpenUrl(SDKConfig::GetConfig<std::string>(SDKConfig::STR_IRON_SRC_URL_PRIVACY_POLICY));
+    QuellarNativeConsentPopup();
+}
+
+void RequestConsent() {
+    RemoveListener(RuntimeEvents::Start, &RequestConsent);
+    UserData::HasKey("USER_CONSENT") ? SendSDKEvent("CONSENT_ACCEPTED") : QuellarNativeConsentPopup();
+}
+
+}  // namespace
+
+void QuellarConsentManager::Initialize() { AddListener(RuntimeEvents::Start, &RequestConsent); }
