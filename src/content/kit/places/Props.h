@@ -1,0 +1,53 @@
+#pragma once
+
+#include "content/kit/Palette.h"
+#include "engine/render/Mesh.h"
+
+/// Furniture and things, in metres, with their front towards +z. Each call sculpts a new mesh: merge it into a
+/// `Room`, or keep it in a static and show it as a `Prop`.
+namespace kit::props {
+
+// These stand on their origin. Seats are 0.45 high, tops `TableHeight`.
+inline constexpr float TableHeight = 0.78f;
+MeshPtr Sofa(Color color = palette::Violet, float width = 2.1f);
+MeshPtr Armchair(Color color = palette::Pink);
+MeshPtr Chair(Color color = palette::Blue);
+MeshPtr Table(Vec2 size = {1.3f, 0.8f}, Color color = palette::Wood);
+MeshPtr RoundTable(Color cloth = palette::White);
+MeshPtr Desk(Vec2 size = {1.6f, 0.75f}, Color color = palette::Blue);
+/// Its head is towards -z, and the mattress is 0.55 high.
+MeshPtr Bed(Color blanket = palette::Pink);
+/// 0.6 high.
+MeshPtr Cabinet(float width = 0.5f, Color color = palette::Mint);
+MeshPtr Wardrobe(Color color = palette::Lilac);
+MeshPtr Bookcase(Color color = palette::Cream);
+MeshPtr Television();
+MeshPtr FloorLamp(Color shade = palette::Gold);
+MeshPtr TableLamp(Color shade = palette::Gold);
+MeshPtr Plant(Color pot = palette::Orange);
+MeshPtr Tree();
+MeshPtr Rug(Vec2 size = {3, 2}, Color color = palette::Mint);
+MeshPtr RoundRug(float radius = 1.3f, Color color = palette::Pink);
+MeshPtr Door(Color color = palette::Blue);
+MeshPtr Curtain(Vec2 size, Color color = palette::Pink);
+MeshPtr Bathtub();
+MeshPtr Sink();
+MeshPtr Balloons();
+
+// These hang on a wall by their middle.
+enum class Motif { Hills, Heart, Star };
+MeshPtr Window(Color curtains = palette::Pink, bool night = false);
+MeshPtr Picture(Motif motif = Motif::Hills, Color frame = palette::Gold);
+MeshPtr Shelf();
+MeshPtr Clock();
+MeshPtr Mirror();
+MeshPtr Bunting(float width);
+
+// These are held by their origin.
+MeshPtr Phone(Color color = palette::Pink);
+MeshPtr Mug(Color color = palette::Pink);
+MeshPtr Rose();
+MeshPtr Microphone();
+MeshPtr Clipboard();
+
+}  // namespace kit::props
