@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "core/utilities/AnimEventTriggerDetector.h"
 #include "engine/input/Pointer.h"
 #include "engine/motion/Animator.h"

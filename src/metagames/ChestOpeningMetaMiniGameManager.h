@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "core/lighting/LightingSettings.h"
 #include "engine/ui/Button.h"
 #include "metagames/BaseChestBehaviour.h"

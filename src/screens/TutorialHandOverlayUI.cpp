@@ -9,7 +9,7 @@ namespace {
 
 /// A dragging hand rests this long at each end of its move.
 constexpr float DragWaitSeconds = 1;
-constexpr const char* DragTrigger = "Drag";
+constexpr const char* DragMotion = "Drag";
 constexpr const char* DragEndTrigger = "DragEnd";
 
 }  // namespace
@@ -61,11 +61,11 @@ void TutorialHandOverlayUI::PlayLoopPass(Stroke stroke, bool drags, bool pingPon
     if (drags) {
         _handAnimator->ResetTrigger(DragEndTrigger);
         _handTransform->SetAnchoredPosition(stroke.from);
-        _handAnimator->SetTrigger(DragTrigger);
+        _handAnimator->SetTrigger(DragMotion);
     }
     Move(stroke).SetDelay(wait).OnComplete([=, this] {
         if (drags) {
-            _handAnimator->ResetTrigger(DragTrigger);
+            _handAnimator->ResetTrigger(DragMotion);
             _handAnimator->SetTrigger(DragEndTrigger);
         }
         _tweenWrapper = Tween::Delay(_handTransform, wait, [=, this] { PlayLoopPass(next, drags, pingPong); });

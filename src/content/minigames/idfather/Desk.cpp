@@ -98,7 +98,7 @@ rules::StampController& AddStamp(GameObject& parent) {
     stamp._stampMaterial = {Material{.Tint = Red}.Share(), Material{.Tint = Green}.Share()};
     stamp._meshRenderer = arm.Child("Stamp", rest).SetLocalEuler({-18, 0, 0}).Add<MeshRenderer>(mesh);
     stamp._meshRenderer->SetMaterial(stamp._stampMaterial.Red, rules::StampController::InkSlot);
-    auto& splash = kit::Splash(arm, SheetCentre + MarkCentre + Vec3(0, 0, -0.05f));
+    auto& splash = kit::Splash(arm, SheetCentre + MarkCentre + Vec3(0, 0, -0.05f), White);
     splash.Object().SetLocalScale(0.3f);
     stamp._splashParticle = splash;
 

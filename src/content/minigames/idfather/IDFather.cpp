@@ -60,7 +60,7 @@ void Direct(const Person& man, const Candidate& candidate, const Show& show) {
     animator.State("Plead", clips::Talk(), {says(candidate.plea)}).Then("Wait").Loop("Wait", clips::Nervous());
     animator.WhenTrigger("", "Idle", "Plead");
     reacts("TrueFatherTrueChoice", clips::Cry(), "Goodbye, sleep! 😭", true);
-    reacts("WrongFatherWrongChoice", clips::Cheer(), "I'm FREE! 🎉", true);
+    reacts("WrongFatherWrongChoice", clips::Laugh(), "I'm FREE! 🎉", true);
     reacts("WrongFatherTrueChoice", clips::Fume(), "WHAT?! Can you even read? 😡", false);
     reacts("TrueFatherWrongChoice", clips::Dance(), "Ha! Got away with it! 😎", false);
 }
@@ -83,7 +83,7 @@ Template<rules::IDFatherLevelManager> Level(std::string name, Episode (*script)(
 
                 for (int i = 0; i < std::ssize(episode.candidates); ++i) {
                     const Candidate& candidate = episode.candidates[i];
-                    GameObject& object = root.Child(candidate.name, {0.75f + 0.3f * i, 0, 3 - 0.35f * i});
+                    GameObject& object = root.Child(candidate.name, {0.3f + 0.45f * i, 0, 3.2f - 0.12f * i});
                     const Person man(object, candidate.look);
                     Direct(man, candidate, show);
 
@@ -171,8 +171,8 @@ MiniGameManager& Assemble(GameObject& root) {
 
     auto& manager = root.Add<rules::StampManager>();
     game._stampManager = manager;
-    manager._fatherPositions = {root.Child("Standing", {0.2f, 0, -0.2f}), root.Child("Real exit", {12, 0, -0.2f}),
-                                root.Child("Fake exit", {-12, 0, -0.2f})};
+    manager._fatherPositions = {root.Child("Standing", {0.1f, 0, 0.1f}), root.Child("Real exit", {12, 0, 0.1f}),
+                                root.Child("Fake exit", {-12, 0, 0.1f})};
     manager._stampController = AddStamp(root);
     manager._feedBackAnimator = AddVerdictBanners(canvas, *show.family);
     manager._decisionButtons = {AddDecision(canvas, manager, true), AddDecision(canvas, manager, false)};
