@@ -90,7 +90,8 @@ void RunPhase(Phase phase) {
 }  // namespace
 
 void RunStartup(const std::function<void()>& loadFirstScene) {
-    for (const Phase phase : {SubsystemRegistration, AfterAssembliesLoaded, BeforeSplashScreen, BeforeSceneLoad}) RunPhase(phase);
+    for (const Phase phase : {SubsystemRegistration, AfterAssembliesLoaded, BeforeSplashScreen, BeforeSceneLoad})
+        RunPhase(phase);
     Log::Guard(loadFirstScene);
     RunPhase(AfterSceneLoad);
 }

@@ -5,7 +5,9 @@
 #include "services/Services.h"
 #include "services/Watchdog.h"
 
-void ANRDetector::Init() { GameObject::Create("ANRDetector").Add<ANRDetector>(); }
+void ANRDetector::Init() {
+    GameObject::Create("ANRDetector").Add<ANRDetector>();
+}
 
 void ANRDetector::OnStart() {
     Services::GetWatchdog().Create();

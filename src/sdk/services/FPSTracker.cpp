@@ -11,7 +11,9 @@
 
 namespace QuellarLevelTracking {
 
-FPSTracker::FPSTracker() { _timer.SetDuration(1).SetOnComplete([this] { _isSampleReady = true; }); }
+FPSTracker::FPSTracker() {
+    _timer.SetDuration(1).SetOnComplete([this] { _isSampleReady = true; });
+}
 
 void FPSTracker::StartFPSTracking() {
     const bool wasRunning = std::exchange(_running, true);
@@ -23,7 +25,8 @@ void FPSTracker::StartFPSTracking() {
 
 void FPSTracker::FinishFPSTracking() {
     _endTime = UtcNow();
-    if (std::exchange(_running, false)) QuellarSDK::RemoveListener(RuntimeEvents::Update, this, &FPSTracker::FPSTracking);
+    if (std::exchange(_running, false))
+        QuellarSDK::RemoveListener(RuntimeEvents::Update, this, &FPSTracker::FPSTracking);
 }
 
 void FPSTracker::Reset(bool clearList) {

@@ -58,10 +58,13 @@ void OnTouchDownTracked(int) {
 }
 
 void OnTouchUpTracked(int) {
-    if (const std::string name = TouchedElement(); !name.empty()) Data().manuallyTrackedName = "[CachedTrack(Up)]" + name;
+    if (const std::string name = TouchedElement(); !name.empty())
+        Data().manuallyTrackedName = "[CachedTrack(Up)]" + name;
 }
 
-void UpdateLastLevelIndexLocal() { Data().lastLevelIndex = std::exchange(Data().lastLevelIndexCache, GetCurrentLevelIndex()); }
+void UpdateLastLevelIndexLocal() {
+    Data().lastLevelIndex = std::exchange(Data().lastLevelIndexCache, GetCurrentLevelIndex());
+}
 
 void OnFirstLevel() {
     QuellarSDK::RemoveListener("LT_BeginTracking", &OnFirstLevel);
@@ -72,7 +75,9 @@ void OnFirstLevel() {
 
 }  // namespace
 
-void SetGameHook(GameHook hook) { Data().hook = std::move(hook); }
+void SetGameHook(GameHook hook) {
+    Data().hook = std::move(hook);
+}
 
 void Initialize() {
     QuellarSDK::AddListener("LT_BeginTracking", &OnFirstLevel, 0);
@@ -90,7 +95,8 @@ Dictionary GetGameProgressTracingParameters() {
     if (const int index = GetCurrentLevelIndex(); index >= 0) parameters["LevelIndex"] = index;
     parameters["PrevOppLevelIndex"] = Data().lastLevelIndex;
     if (const std::string tag = GetCurrentLevelTag(); !tag.empty()) parameters["LevelTag"] = tag;
-    if (const DictionaryPtr more = GetAdditionalAnalytics()) DictionaryUtilities::AddRange(parameters, *more, DictionaryUtilities::ConflictMode::OVERWRITE);
+    if (const DictionaryPtr more = GetAdditionalAnalytics())
+        DictionaryUtilities::AddRange(parameters, *more, DictionaryUtilities::ConflictMode::OVERWRITE);
     return parameters;
 }
 
@@ -106,6 +112,8 @@ std::string GetCurrentLevelTag() {
     return tag;
 }
 
-DictionaryPtr GetAdditionalAnalytics() { return Read<DictionaryPtr>(Data().hook.GetAdditionalAnalytics, nullptr); }
+DictionaryPtr GetAdditionalAnalytics() {
+    return Read<DictionaryPtr>(Data().hook.GetAdditionalAnalytics, nullptr);
+}
 
 }  // namespace InGameAnalyticsProvider

@@ -35,14 +35,19 @@ void NoTouchInterstitialController::StartFlow() {
     if (_canShow && !_waitingForAd) _flow = StartRoutine(WaitIdle());
 }
 
-void NoTouchInterstitialController::StopFlow() { std::exchange(_flow, {}).Stop(); }
+void NoTouchInterstitialController::StopFlow() {
+    std::exchange(_flow, {}).Stop();
+}
 
 void NoTouchInterstitialController::OnStartedInteracting() {
-    if (_animation && _animation->IsPlaying() && _animation->CurrentState() == ANIMATION_PLAY_STR) _animation->Play(ANIMATION_TOUCH_EXIT_STR);
+    if (_animation && _animation->IsPlaying() && _animation->CurrentState() == ANIMATION_PLAY_STR)
+        _animation->Play(ANIMATION_TOUCH_EXIT_STR);
     StopFlow();
 }
 
-void NoTouchInterstitialController::OnStoppedInteracting() { StartFlow(); }
+void NoTouchInterstitialController::OnStoppedInteracting() {
+    StartFlow();
+}
 
 Routine NoTouchInterstitialController::WaitIdle() {
     co_await Seconds(_animationStartTime);

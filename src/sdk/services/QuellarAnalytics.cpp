@@ -32,25 +32,30 @@ void OnEventOccured(const std::any& data) {
     const AnalyticRecord record{request.name, request.parameters ? request.parameters : MakeDictionary()};
     const Dictionary options = request.options ? *request.options : Dictionary{};
     if (const Value* wanted = options.Find("WithGameProgress"); wanted && Exactly<bool>(*wanted, "WithGameProgress")) {
-        DictionaryUtilities::AddRange(*record.parameters, InGameAnalyticsProvider::GetGameProgressTracingParameters(), DictionaryUtilities::ConflictMode::SKIP);
+        DictionaryUtilities::AddRange(*record.parameters, InGameAnalyticsProvider::GetGameProgressTracingParameters(),
+                                      DictionaryUtilities::ConflictMode::SKIP);
     }
     std::vector<std::string> platforms{"All"};
     if (const Value* selected = options.Find("SelectedPlatforms")) {
         platforms.clear();
-        for (const Value& name : Exactly<ValueList>(*selected, "SelectedPlatforms")) platforms.push_back(Exactly<std::string>(name, "SelectedPlatforms"));
+        for (const Value& name : Exactly<ValueList>(*selected, "SelectedPlatforms"))
+            platforms.push_back(Exactly<std::string>(name, "SelectedPlatforms"));
     }
     const int sequence = UserSessionData::GetUserSessionValue("USER_SESSION_EVENT_COUNT", 0);
     AddNew(*record.parameters, "session_num", UserData::Load("SDK_USER_SESSION_COUNT", 0));
     AddNew(*record.parameters, "sequence_id", sequence);
     UserSessionData::SetUserSessionValue("USER_SESSION_EVENT_COUNT", sequence + 1);
 
-    if (platforms.size() == 1 && platforms[0] == "All") return SendSDKEvent("InternalAnalytic_EventOccuredForAllPlatforms", record);
+    if (platforms.size() == 1 && platforms[0] == "All")
+        return SendSDKEvent("InternalAnalytic_EventOccuredForAllPlatforms", record);
     for (const std::string& name : platforms) SendSDKEvent("InternalAnalytic_EventOccuredForPlatform_" + name, record);
 }
 
 }  // namespace
 
-void InitOnAssemblyLoad() { AddListener("FBase_AnalyticsInitialized", [] { SendSDKEvent("Analytics_ANALYTICS_INITIALIZED"); }); }
+void InitOnAssemblyLoad() {
+    AddListener("FBase_AnalyticsInitialized", [] { SendSDKEvent("Analytics_ANALYTICS_INITIALIZED"); });
+}
 
 void Init() {
     AddListener("InternalAnalytic_UserPropertyUpdated", &UserPropertyUpdateCallback);

@@ -12,7 +12,8 @@ using namespace QuellarSDK;
 
 namespace {
 
-void QuellarNativePopup(std::string title, std::string description, std::string leftButtonStr, Action leftButtonAction, std::string rightButtonStr, Action rightButtonAction) {
+void QuellarNativePopup(std::string title, std::string description, std::string leftButtonStr, Action leftButtonAction,
+                        std::string rightButtonStr, Action rightButtonAction) {
     constexpr int platformRightResult = 0, platformLeftResult = 1;
     Services::GetAlerts().Show({title, description, rightButtonStr, leftButtonStr}, [=](int answer) {
         if (answer == platformRightResult) rightButtonAction();
@@ -29,7 +30,9 @@ void Accept() {
 void OpenPrivacyPolicyURL();
 
 void QuellarNativeConsentPopup() {
-    QuellarNativePopup("Privacy Policy", "Please press \"CONTINUE\" to agree our Privacy Policy and start using the app.", "Privacy Policy", &OpenPrivacyPolicyURL, "Continue", &Accept);
+    QuellarNativePopup("Privacy Policy",
+                       "Please press \"CONTINUE\" to agree our Privacy Policy and start using the app.",
+                       "Privacy Policy", &OpenPrivacyPolicyURL, "Continue", &Accept);
 }
 
 void OpenPrivacyPolicyURL() {
@@ -46,4 +49,6 @@ void RequestConsent() {
 
 }  // namespace
 
-void QuellarConsentManager::Initialize() { AddListener(RuntimeEvents::Start, &RequestConsent); }
+void QuellarConsentManager::Initialize() {
+    AddListener(RuntimeEvents::Start, &RequestConsent);
+}

@@ -7,6 +7,7 @@
 #include "sdk/SDKConfig.h"
 #include "sdk/bus/FunctionBinder.h"
 #include "sdk/bus/QuellarSDK.h"
+#include "sdk/bus/RuntimeEvents.h"
 #include "sdk/bus/SDKQuery.h"
 #include "sdk/services/InstallId.h"
 #include "sdk/services/QuellarIronSourceAdapter.h"
@@ -96,6 +97,10 @@ void QuellarIronSource::Init() {
     Bind(GET_BANNER_HEIGHT, [](bool scaled) { return scaled ? _bannerHeight : _bannerNoScaledHeight; });
     QuellarSDK::DoIfOrWhenOccured("InternalAppTracking_ATTResulted",
                                   [] { GameObject::Create("QuellarIronSource").Add<QuellarIronSource>(); });
+}
+
+void QuellarIronSource::AfterSceneLoad() {
+    QuellarSDK::DoIfOrWhenOccured(RuntimeEvents::Start, [] {});
 }
 
 std::string QuellarIronSource::IronSrcAppKey_() {

@@ -15,6 +15,8 @@ public:
     static void EarlyBinder();
     /// Arranges for the one instance to be created once the tracking-permission step is over.
     static void Init();
+    /// Runs before the first scene too, despite its name: it only waits for the runtime's start event.
+    static void AfterSceneLoad();
 
     static void EnableInterstitial();
     /// An interstitial that is loaded stays so, and is still reported as ready.

@@ -22,7 +22,9 @@ FPSTracker& Fps() {
     return tracker;
 }
 
-double SecondsPlayed() { return SecondsBetween(levelBegin, UtcNow()) - timeSpentInBackground; }
+double SecondsPlayed() {
+    return SecondsBetween(levelBegin, UtcNow()) - timeSpentInBackground;
+}
 
 void HandleUserLevel(GlobalData::GlobalDataObject& level) {
     if (remainingGoals.empty() || level.GetData<int>() < remainingGoals.begin()->first) return;
@@ -32,11 +34,13 @@ void HandleUserLevel(GlobalData::GlobalDataObject& level) {
 /// A goal whose level is no number is left out.
 void Initialize() {
     RemoveListener("LT_BeginTracking", &Initialize);
-    const auto goals = SDKConfig::GetSpecialFormattedConfigSafe(SDKConfig::STR_SPECIAL_FORMATTED_LEVEL_COMPLETE_GOAL_POINTS);
+    const auto goals =
+        SDKConfig::GetSpecialFormattedConfigSafe(SDKConfig::STR_SPECIAL_FORMATTED_LEVEL_COMPLETE_GOAL_POINTS);
     if (goals.empty()) return;
     const auto current = GlobalData::Get("QuellarLT_LevelIndex");
     for (const auto& [token, text] : goals) {
-        if (const auto level = Strings::Parse<int32_t>(text); level > current->GetData<int>()) remainingGoals.emplace(*level, token);
+        if (const auto level = Strings::Parse<int32_t>(text); level > current->GetData<int>())
+            remainingGoals.emplace(*level, token);
     }
     current->SetListener(&HandleUserLevel);
 }
@@ -62,9 +66,10 @@ void OnLevelEnd() {
     Fps().FinishFPSTracking();
     TouchTrackingUtility::TouchDownTracked.Remove(&OnFirstTouch);
     const double duration = SecondsPlayed();
-    const auto durations = MakeDictionary({{"m_LevelDurationInSeconds", std::nearbyint(duration)},
-                                           {"m_LevelFirstTouchDelayInSeconds", std::nearbyint(levelFirstTouchDuration)},
-                                           {"m_LevelDurationFromFirstTouch", std::nearbyint(duration - levelFirstTouchDuration)}});
+    const auto durations =
+        MakeDictionary({{"m_LevelDurationInSeconds", std::nearbyint(duration)},
+                        {"m_LevelFirstTouchDelayInSeconds", std::nearbyint(levelFirstTouchDuration)},
+                        {"m_LevelDurationFromFirstTouch", std::nearbyint(duration - levelFirstTouchDuration)}});
     SendAnalyticEvent("SDK_LevelComplete", durations, WithGameProgress());
     SendAnalyticEvent("SDK_Health_FPS", Fps().ToParameters(), WithGameProgress());
 }
@@ -74,7 +79,9 @@ void StartBackgroundTimer() {
     SendAnalyticEvent("SDK_Health_FPS_BG", Fps().ToParameters(), WithGameProgress());
 }
 
-void EndBackgroundTimer() { timeSpentInBackground += SecondsBetween(backgroundTimerBegin, UtcNow()); }
+void EndBackgroundTimer() {
+    timeSpentInBackground += SecondsBetween(backgroundTimerBegin, UtcNow());
+}
 
 }  // namespace
 

@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::string_view StoredCountry = "IPLocation_UserLocation";
 
-std::string Country() { return UserData::Load<Value>(StoredCountry, {}).To<std::string>().value_or("NOT-SET"); }
+std::string Country() {
+    return UserData::Load<Value>(StoredCountry, {}).To<std::string>().value_or("NOT-SET");
+}
 
 void OnAnswer(const Services::HttpResponse& response) {
     if (!response.ok) LogError(response.error);

@@ -8,7 +8,9 @@
 namespace QuellarQualityTracking {
 namespace {
 
-void Stamp(const std::string& moment) { GlobalData::Set("QuellarQT_" + moment + "DateTime", UtcNow()); }
+void Stamp(const std::string& moment) {
+    GlobalData::Set("QuellarQT_" + moment + "DateTime", UtcNow());
+}
 
 /// Now, for a moment that never came.
 DateTime When(const std::string& moment) {
@@ -17,12 +19,14 @@ DateTime When(const std::string& moment) {
 }
 
 void WatchFetch(const std::string& service, std::string_view started, std::string_view completed) {
-    QuellarSDK::AddListener(started, [=] { Stamp(service + "_FetchingStart"); }, 0);
+    QuellarSDK::AddListener(
+        started, [=] { Stamp(service + "_FetchingStart"); }, 0);
     const auto onCompleted = [=](const std::any& succeeded) {
         Stamp(service + "_FetchingCompleted");
         const double duration = SecondsBetween(When(service + "_FetchingStart"), When(service + "_FetchingCompleted"));
         GlobalData::Set("QuellarQT_" + service + "_FetchingDuration", duration);
-        if (std::any_cast<bool>(succeeded)) QuellarSDK::SendAnalyticEvent(service + "_ResponseTime", MakeDictionary({{"rsp_time", duration}}));
+        if (std::any_cast<bool>(succeeded))
+            QuellarSDK::SendAnalyticEvent(service + "_ResponseTime", MakeDictionary({{"rsp_time", duration}}));
     };
     QuellarSDK::AddListener(completed, onCompleted, 0);
 }
@@ -50,7 +54,9 @@ void OnReadyToInteract() {
 
 }  // namespace
 
-void OnSubSystemRegistration() { Stamp("SubsystemRegistration"); }
+void OnSubSystemRegistration() {
+    Stamp("SubsystemRegistration");
+}
 
 void OnAfterAssembliesLoaded() {
     Stamp("AssemblyLoad");
@@ -59,8 +65,14 @@ void OnAfterAssembliesLoaded() {
     QuellarSDK::AddListener("QT_AppReadyToInteract", &OnReadyToInteract, 0);
 }
 
-void OnBeforeSplashScreen() { Stamp("BeforeSplashScreenLoad"); }
-void OnBeforeSceneLoad() { Stamp("BeforeSceneLoad"); }
-void OnAfterSceneLoad() { Stamp("AfterSceneLoad"); }
+void OnBeforeSplashScreen() {
+    Stamp("BeforeSplashScreenLoad");
+}
+void OnBeforeSceneLoad() {
+    Stamp("BeforeSceneLoad");
+}
+void OnAfterSceneLoad() {
+    Stamp("AfterSceneLoad");
+}
 
 }  // namespace QuellarQualityTracking

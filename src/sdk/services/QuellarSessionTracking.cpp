@@ -16,7 +16,9 @@ void CountSession() {
     UserData::Save("SDK_USER_SESSION_COUNT", last == INT32_MAX ? 0 : last + 1);
 }
 
-void OnWentBG() { userLeftAppDT = UtcNow(); }
+void OnWentBG() {
+    userLeftAppDT = UtcNow();
+}
 
 void OnCameFG() {
     if (SecondsBetween(userLeftAppDT, UtcNow()) <= BG_TIME_FOR_A_NEW_SESSION) return;

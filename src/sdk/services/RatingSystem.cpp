@@ -22,6 +22,10 @@ void Rate() {
 
 }  // namespace
 
-void RatingSystem::RatingSystemInit() { QuellarSDK::AddListener("AppRating_OnRateEvent", &Rate); }
+void RatingSystem::RatingSystemInit() {
+    QuellarSDK::AddListener("AppRating_OnRateEvent", &Rate);
+}
 
-void RatingSystem::OpenRatePage() { Application::OpenUrl(fmt::format("market://details?id={0}&reviewId=0", Services::GetPlatform().ApplicationId())); }
+void RatingSystem::OpenRatePage() {
+    Application::OpenUrl(fmt::format("market://details?id={0}&reviewId=0", Services::GetPlatform().ApplicationId()));
+}
