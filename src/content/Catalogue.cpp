@@ -10,12 +10,14 @@ struct Entry {
     Template<MiniGameManager> (*makeTemplate)();
     /// An identifier's variant letter picks the game's level: a is the first.
     std::vector<LevelIDs> levels;
+    /// Whether carelessness can lose its levels, which then open the second chance.
+    bool canBeLost = false;
 };
 
 std::vector<Entry> Entries() {
     using enum LevelIDs;
     return {
-        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}},
+        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
     };
 }
 
@@ -36,6 +38,10 @@ const LevelDataList& Levels() {
         return list;
     }();
     return all;
+}
+
+bool CanBeLost(MiniGameTypes kind) {
+    return std::ranges::any_of(Entries(), [&](const Entry& entry) { return entry.kind == kind && entry.canBeLost; });
 }
 
 }  // namespace content

@@ -8,5 +8,7 @@ namespace content {
 
 MiniGamesPrefabList MiniGames();
 const LevelDataList& Levels();
+/// Whether a player can lose that kind's levels.
+bool CanBeLost(MiniGameTypes kind);
 
 }  // namespace content

@@ -1,0 +1,80 @@
+// Every level of the catalogue, played by its game's bot through the real screens, by touch alone. A kind without a
+// bot fails here, so a game cannot join the catalogue unplayed.
+#include <gtest/gtest.h>
+
+#include "base/Log.h"
+#include "content/Catalogue.h"
+#include "playtest/Session.h"
+#include "screens/RewardedOptionPopupVariantUI.h"
+
+namespace playtest {
+namespace {
+
+struct Case {
+    std::string id;
+    MiniGameTypes kind;
+    uint64_t seed;
+};
+
+/// CTest runs each case in a process of its own, as a game must be.
+std::vector<Case> Cases(bool losable, std::initializer_list<uint64_t> seeds) {
+    std::vector<Case> cases;
+    for (const LevelData& level : content::Levels().Levels) {
+        if (losable && !content::CanBeLost(level.MiniGameType())) continue;
+        for (const uint64_t seed : seeds) cases.push_back({EnumName(level.LevelID()), level.MiniGameType(), seed});
+    }
+    return cases;
+}
+
+void PrintTo(const Case& level, std::ostream* out) {
+    *out << level.id << " on seed " << level.seed;
+}
+
+std::string Name(const testing::TestParamInfo<Case>& info) {
+    return info.param.id + "_seed" + std::to_string(info.param.seed);
+}
+
+bool SecondChanceIsOpen() {
+    return Scene::Find<RewardedOptionPopupVariantUI>() != nullptr;
+}
+
+class Wins : public testing::TestWithParam<Case> {};
+
+TEST_P(Wins, ByTouchAlone) {
+    Session session({.game = {.seed = GetParam().seed}, .level = GetParam().id});
+    const LevelReport level = session.PlayLevel();
+    EXPECT_EQ(level.id, GetParam().id);
+    EXPECT_EQ(level.kind, GetParam().kind);
+    EXPECT_TRUE(level.won);
+    EXPECT_EQ(level.secondChances, 0);
+    EXPECT_EQ(Log::ExceptionCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Wins, testing::ValuesIn(Cases(false, {1, 2})), Name);
+
+class Loses : public testing::TestWithParam<Case> {};
+
+TEST_P(Loses, IntoTheSecondChanceAndDeclinesIt) {
+    Session session({.game = {.seed = GetParam().seed}, .level = GetParam().id});
+    session.player.WantsToLose = true;
+    const LevelReport level = session.PlayLevel();
+    EXPECT_FALSE(level.won);
+    EXPECT_EQ(level.secondChances, 1);
+    EXPECT_EQ(Log::ExceptionCount(), 0);
+}
+
+TEST_P(Loses, AndAWatchedAdGivesAFreshWinnableLevel) {
+    Session session({.game = {.seed = GetParam().seed}, .level = GetParam().id});
+    session.player.WantsToLose = true;
+    ASSERT_TRUE(session.PlayUntil(SecondChanceIsOpen));
+    session.player.WantsToLose = false;
+    const LevelReport level = session.PlayLevel();
+    EXPECT_TRUE(level.won);
+    EXPECT_EQ(level.secondChances, 1);
+    EXPECT_EQ(Log::ExceptionCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Loses, testing::ValuesIn(Cases(true, {3})), Name);
+
+}  // namespace
+}  // namespace playtest
