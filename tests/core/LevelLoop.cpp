@@ -102,6 +102,21 @@ TEST(Restart, ThePanelButtonReloadsTheLevelAndPutsTimeBackToNormal) {
     EXPECT_EQ(Log::ExceptionCount(), 0);
 }
 
+TEST(Restart, AfterALoadWithoutATouchTheFirstTouchIsReportedOnce) {
+    Session session({.level = "Ba"});
+    int firstTouches = 0;
+    Services::Local::Recorded.Add(&session, [&](const Services::Local::Record& record) {
+        firstTouches += record.service == "analytics" && record.event == "GD_LevelFirstTouch";
+    });
+    ASSERT_TRUE(session.AnswerScreensUntil([&] { return session.InLevel(); }));
+    session.player.Wait(1);
+    GamePanelUI::RestartLevelClicked();
+    session.player.Wait(1);
+    session.player.Tap(Vec2(540, 1000));
+    session.player.Wait(1);
+    EXPECT_EQ(firstTouches, 1);
+}
+
 TEST(Restart, IsIgnoredOnceTheLevelIsOver) {
     Session session({.level = "Ba"});
     const Loads loads;
