@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "host/KeepDriver.h"
 #include "host/Window.h"
 
 namespace {
@@ -22,6 +23,7 @@ int Brightness(Color32 pixel) {
 /// A red crate on a grey floor under the sun, a line of text and a button, drawn with no display through the window's
 /// own code path. The picture is kept in the build folder as lit-scene.png.
 TEST(Picture, LitShadowedSceneWithTextAndButtonDrawsWithoutADisplay) {
+    KeepDriverLoaded();
     host::Window window({.offscreen = true});
 
     Camera& camera = GameObject::Create("Camera").SetPosition({0, 4, -7}).Add<Camera>();

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "host/KeepDriver.h"
 #include "host/Window.h"
 
 namespace {
@@ -35,6 +36,7 @@ constexpr const char* Clicker = R"sh(
 
 TEST(Window, FitsTheDesktopTakesAClickAndQuits) {
     ASSERT_TRUE(std::getenv("DISPLAY")) << "run it through UnderXvfb.sh";
+    KeepDriverLoaded();
     host::Window window({.title = "Window test"});
 
     GameObject::Create("Camera").Add<Camera>().BackgroundColor = Color::Hex(0x303040);
