@@ -41,6 +41,14 @@ done <<EOF_CASES
 1|no display|
 EOF_CASES
 
+# A driver that offers only OpenGL ES 2 stands for a machine without ES 3. What the driver keeps is not the game's leak.
+error=$(MESA_GLES_VERSION_OVERRIDE=2.0 SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 \
+  "$pellucine" --data-dir "$data/gl" 2>&1 >/dev/null)
+got=$?
+if [[ $got != 1 || $(grep -c '' <<<"$error") != 1 || $error != *"no OpenGL ES 3"* ]]; then
+  echo "without OpenGL ES 3: status $got: $error" >&2
+  failures=$((failures + 1))
+fi
 "$pellucine" --help | grep -q -- '--data-dir DIR' || { echo "--help does not list the options" >&2; failures=$((failures + 1)); }
 [[ $("$pellucine" --version) == "pellucine "* ]] || { echo "--version does not name the game" >&2; failures=$((failures + 1)); }
 exit $((failures > 0))

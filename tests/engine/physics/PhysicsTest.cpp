@@ -157,3 +157,32 @@ TEST(Rays, HitTriggersSkipWhatTheyStartInAndSeePosesAsTheyAreNow) {
     EXPECT_TRUE(Physics::Raycast(forward, 10, Layers::All));
     EXPECT_FALSE(Physics::Raycast(forward, 5, Layers::All));
 }
+
+TEST_F(Stage, IgnoredLayersMeetNothingAndFrozenAxesStayPut) {
+    constexpr int ghosts = Layers::FirstFree;
+    Physics::IgnoreLayerCollision(ghosts, Layers::Default);
+    GameObject& floor = GameObject::Create("Floor").SetPosition({0, -0.5f, 0});
+    floor.Add<BoxCollider>(Vec3(10, 1, 10));
+    GameObject& zone = GameObject::Create("Zone").SetPosition({0, 1, 0});
+    zone.Add<BoxCollider>(Vec3(4, 0.5f, 4)).IsTrigger = true;
+    Listen(zone);
+
+    GameObject& ghost = GameObject::Create("Ghost").SetPosition({0, 2, 0}).SetLayer(ghosts);
+    ghost.Add<Rigidbody>();
+    ghost.Add<SphereCollider>(0.2f);
+    GameObject& slider = GameObject::Create("Slider").SetPosition({3, 0.25f, 0});
+    auto& body = slider.Add<Rigidbody>();
+    body.FreezePosition = {false, true, true};
+    body.FreezeRotation = glm::bvec3(true);
+    body.UseGravity = false;
+    body.AddForce({60, 30, 30});
+    slider.Add<BoxCollider>(Vec3(0.5f));
+
+    Frame::RunFor(1);
+    EXPECT_THAT(Take(), ElementsAre());
+    EXPECT_LT(ghost.Position().y, -1.f);
+    EXPECT_NEAR(slider.Position().x, 4, 0.05f);
+    EXPECT_EQ(slider.Position().y, 0.25f);
+    EXPECT_EQ(slider.Position().z, 0.f);
+    EXPECT_EQ(slider.Rotation(), Quat(1, 0, 0, 0));
+}
