@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "host/KeepDriver.h"
 #include "host/Window.h"
 
@@ -22,15 +23,23 @@ struct Listener : Component {
     void OnApplicationQuit() override { heard.push_back("quit"); }
 };
 
-/// Finds the window, writes its size and clicks its middle, as a player would. Where ImageMagick is at hand, the
-/// display is kept as window-test.png in the build folder, to be looked at.
+/// Finds the window and writes its first size; keeps the display as window-test.png in the build folder where
+/// ImageMagick is at hand, to be looked at; makes the window landscape, then clicks the bar beside the picture and
+/// the picture's middle, as a player would.
 constexpr const char* Clicker = R"sh(
     id=$(xdotool search --sync --name '^Window test$' | head -n 1) &&
-    eval "$(xdotool getwindowgeometry --shell "$id")" &&
+    eval "$(xdotool getwindowgeometry --shell "$id")" && echo "$WIDTH $HEIGHT" &&
     xdotool windowfocus --sync "$id" && sleep 0.5 &&
     { ! command -v import >/dev/null || import -window root window-test.png; } &&
-    xdotool mousemove --window "$id" $((WIDTH / 2)) $((HEIGHT / 2)) click 1 &&
-    echo "$WIDTH $HEIGHT")sh";
+    xdotool windowsize --sync "$id" 800 600 && sleep 0.5 &&
+    xdotool mousemove --window "$id" 20 300 click 1 && sleep 0.3 &&
+    xdotool mousemove --window "$id" 400 300 click 1)sh";
+
+/// Hears every press that reaches the picture.
+struct Backdrop : Component, PointerHandler {
+    std::vector<Vec2> presses;
+    void OnPointerDown(const PointerEvent& event) override { presses.push_back(event.position); }
+};
 
 }  // namespace
 
@@ -42,6 +51,7 @@ TEST(Window, FitsTheDesktopTakesAClickAndQuits) {
     GameObject::Create("Camera").Add<Camera>().BackgroundColor = Color::Hex(0x303040);
     Listener& listener = GameObject::Create("Listener").Add<Listener>();
     GameObject& canvas = Canvas::Create(GameObject::Create("Interface"), "Canvas").Object();
+    Backdrop& backdrop = Image::Create(canvas, "Backdrop", Color::Hex(0x404060)).Stretched().Object().Add<Backdrop>();
     int clicks = 0;
     Button::Create(canvas, "Middle", nullptr, Color::Hex(0x20c040)).Sized({400, 400}).OnClick([&] {
         ++clicks;
@@ -66,7 +76,9 @@ TEST(Window, FitsTheDesktopTakesAClickAndQuits) {
     const int64_t frames = Time::FrameCount() - firstFrame;
     player.join();
 
+    // After the resize, the bar takes no touch and the middle of the window is the middle of the screen.
     EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(backdrop.presses.empty());
     // 90% of the desktop's height, at the phone's shape.
     int width = 0, height = 0;
     ASSERT_EQ(std::sscanf(size.c_str(), "%d %d", &width, &height), 2) << size;
