@@ -137,7 +137,15 @@ float Animator::Progress() const {
 }
 
 bool Animator::IsPlaying() const {
-    return !_states.empty() && (_states[_current].loops || Progress() < 1);
+    if (_states.empty()) return false;
+    const AnimatorState& state = _states[_current];
+    // Played backwards, a state ends at its start, where it also stands until its first step.
+    if (!state.loops && SpeedOf(state) < 0) return _justEntered || _time > 0;
+    return state.loops || Progress() < 1;
+}
+
+float Animator::SpeedOf(const AnimatorState& state) const {
+    return state.speed * (state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter));
 }
 
 size_t Animator::IndexOf(const std::string& state) const {
@@ -171,7 +179,7 @@ void Animator::TakeTransition() {
 void Animator::Advance(float seconds) {
     const AnimatorState& state = _states[_current];
     const float length = LengthOf(state);
-    const float speed = state.speed * (state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter));
+    const float speed = SpeedOf(state);
     if (_justEntered && speed < 0 && _time == 0) _time = length;
     const float from = _time;
     _time += seconds * speed;

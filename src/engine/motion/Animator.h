@@ -101,6 +101,7 @@ private:
     class Poser;
 
     size_t IndexOf(const std::string& state) const;
+    float SpeedOf(const AnimatorState& state) const;
     void Enter(size_t state, float fade);
     void TakeTransition();
     void Advance(float seconds);

@@ -1,10 +1,25 @@
 #include "engine/physics/World.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btContinuousConvexCollision.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+
 #include "base/Log.h"
 #include "engine/physics/Dynamics.h"
 
 namespace Physics {
 namespace {
+
+/// Whether the first, sliding along `flight` (relative to the second) to where it is now, touches the second.
+bool SweptInto(const Solid& first, const Solid& second, Vec3 flight) {
+    const auto mine = MakeBulletShape(first.shape), theirs = MakeBulletShape(second.shape);
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver depth;
+    btContinuousConvexCollision cast(mine.get(), theirs.get(), &simplex, &depth);
+    btConvexCast::CastResult result;
+    const btTransform end = ToBullet(first.center, first.rotation), still = ToBullet(second.center, second.rotation);
+    const btTransform start = ToBullet(first.center - flight, first.rotation);
+    return cast.calcTimeOfImpact(start, end, still, still, result) && result.m_fraction <= 1;
+}
 
 /// Whether the two overlap anywhere along the way the first flew relative to the second.
 bool MetOnTheWay(const Solid& first, const Solid& second, Vec3 flight) {
@@ -18,7 +33,8 @@ bool MetOnTheWay(const Solid& first, const Solid& second, Vec3 flight) {
         earlier.center -= flight * (float(i) / float(samples));
         if (earlier.Overlaps(second)) return true;
     }
-    return false;
+    // Samples that far apart could step over a thin trigger: a flight that long is swept whole.
+    return float(samples) * stride < length && !first.IsVoid() && !second.IsVoid() && SweptInto(first, second, flight);
 }
 
 template <class Hook>

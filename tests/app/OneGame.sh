@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A game holds its data folder: a second one is refused. A damaged store is set aside, and SIGTERM ends the game well.
+set -uo pipefail
+pellucine=$1
+data=$(mktemp -d)
+first=
+trap '[[ -n $first ]] && kill "$first" 2>/dev/null; rm -rf "$data"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Under the address sanitizer, what the OpenGL driver keeps to the end is reported once the driver is unloaded, when it
+# can no longer be named, and would turn the exit status into 1. The game's own leaks are checked without a window.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+printf '{"coins": ' >"$data/preferences.json"
+
+"$pellucine" --data-dir "$data" 2>"$data/first.err" &
+first=$!
+for _ in $(seq 100); do
+  [[ -s $data/log.txt ]] && break
+  sleep 0.1
+done
+
+failures=0
+error=$("$pellucine" --data-dir "$data" 2>&1 >/dev/null)
+status=$?
+if [[ $status == 0 || $error != *"another game is already running on the data folder $data"* ]]; then
+  echo "the second game was not refused: status $status, $error" >&2
+  failures=$((failures + 1))
+fi
+[[ -f $data/preferences.json.bad ]] || { echo "the damaged preferences were not kept as .bad" >&2; failures=$((failures + 1)); }
+
+kill -TERM "$first"
+wait "$first"
+status=$?
+first=
+[[ $status == 0 ]] || { echo "SIGTERM ended the game with status $status" >&2; failures=$((failures + 1)); }
+grep -q 'preferences.json is damaged' "$data/first.err" ||
+  { echo "the damaged preferences were not reported: $(cat "$data/first.err")" >&2; failures=$((failures + 1)); }
+exit $((failures > 0))

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/Application.h"
+#include "engine/Frame.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "host/KeepDriver.h"
+#include "host/Window.h"
+
+namespace {
+
+constexpr int Red = Layers::FirstFree, Green = Layers::FirstFree + 1;
+
+/// A flat, unlit square facing the cameras, which look along z from the origin.
+GameObject& Square(const char* name, Color color, int layer, float z = 5) {
+    GameObject& square = GameObject::Create(name).SetPosition({0, 0, z}).SetLayer(layer);
+    square.Add<MeshRenderer>(MeshBuilder().Quad({}, Vec2(20), color).Build(), Material{.Unlit = true}.Share());
+    return square;
+}
+
+bool Near(Color32 pixel, Color32 expected) {
+    return std::abs(pixel.r - expected.r) + std::abs(pixel.g - expected.g) + std::abs(pixel.b - expected.b) < 24;
+}
+
+MATCHER_P(Shows, expected, "") {
+    *result_listener << int(arg.r) << ", " << int(arg.g) << ", " << int(arg.b);
+    return Near(arg, expected);
+}
+
+}  // namespace
+
+TEST(Cameras, DrawByDepthThroughTheirMasksAndIntoTextures) {
+    KeepDriverLoaded();
+    host::Window window({.offscreen = true});
+    RenderSettings::Skybox = nullptr;
+    Square("Red", Color::Hex(0xff0000), Red);
+    Square("Green", Color::Hex(0x00ff00), Green);
+
+    // Drawn last, over the right half: only the green square, over what the first drew.
+    Camera& front = GameObject::Create("Front").Add<Camera>();
+    front.Depth = 1;
+    front.Viewport = {0.5f, 0, 0.5f, 1};
+    front.CullingMask = Layers::Mask(Green);
+    front.ClearFlags = CameraClearFlags::Depth;
+    Camera& back = GameObject::Create("Back").Add<Camera>();
+    back.CullingMask = Layers::Mask(Red);
+    back.ClearFlags = CameraClearFlags::SolidColor;
+    back.BackgroundColor = Color::Hex(0x0000ff);
+    // One that draws into a texture and sees nothing: only its background.
+    Camera& mirror = GameObject::Create("Mirror").Add<Camera>();
+    mirror.Depth = 2;
+    mirror.CullingMask = 0;
+    mirror.BackgroundColor = Color::Hex(0xffff00);
+    mirror.ClearFlags = CameraClearFlags::SolidColor;
+    mirror.TargetTexture = RenderTexture::Create(64, 32);
+
+    EXPECT_EQ(Camera::Main(), &back);
+    Frame::Run();
+    TexturePtr picture = window.Capture();
+    EXPECT_THAT(picture->Pixel(100, 480), Shows(Color32(Color::Hex(0xff0000))));
+    EXPECT_THAT(picture->Pixel(440, 480), Shows(Color32(Color::Hex(0x00ff00))));
+    const TexturePtr mirrored = mirror.TargetTexture->ReadBack();
+    ASSERT_EQ(mirrored->Size(), Vec2(64, 32));
+    EXPECT_THAT(mirrored->Pixel(10, 10), Shows(Color32(Color::Hex(0xffff00))));
+
+    // A snapshot from the back camera sees the red square alone, at the size asked for.
+    const TexturePtr snapshot = back.Snapshot(30, 40);
+    ASSERT_EQ(snapshot->Size(), Vec2(30, 40));
+    EXPECT_THAT(snapshot->Pixel(15, 20), Shows(Color32(Color::Hex(0xff0000))));
+
+    // The red square moved far into the fog shows the fog's colour.
+    RenderSettings::Fog = true;
+    RenderSettings::FogColor = Color::Hex(0xffffff);
+    RenderSettings::FogStart = 1;
+    RenderSettings::FogEnd = 50;
+    front.Object().SetActive(false);
+    Scene::FindObject("Red")->SetPosition({0, 0, 100});
+    back.FarClip = 500;
+    Frame::Run();
+    picture = window.Capture();
+    EXPECT_THAT(picture->Pixel(270, 480), Shows(Color32(Color::Hex(0xffffff))));
+    RenderSettings::Fog = false;
+    Frame::Run();
+    EXPECT_THAT(window.Capture()->Pixel(270, 480), Shows(Color32(Color::Hex(0xff0000))));
+}
+
+TEST(Cameras, PictureIsDrawnAtTheResolutionOrTheWindowWhicheverIsSmaller) {
+    KeepDriverLoaded();
+    host::Window window({.width = 540, .height = 960, .offscreen = true});
+    GameObject::Create("Camera").Add<Camera>();
+    auto& canvas = Canvas::Create(GameObject::Create("Interface"), "Canvas");
+    // A bar across the top tenth of the screen, whatever its size.
+    Image::Create(canvas, "Bar", Color::Hex(0xff00ff)).Spanning({0, 0.9f}, {1, 1});
+    EXPECT_EQ(Screen::Size(), Vec2(1080, 1920));
+    Frame::Run();
+    EXPECT_EQ(window.Capture()->Size(), Vec2(540, 960));
+
+    Screen::SetResolution(270, 480);
+    EXPECT_EQ(Screen::Size(), Vec2(270, 480));
+    Frame::Run();
+    const TexturePtr picture = window.Capture();
+    ASSERT_EQ(picture->Size(), Vec2(270, 480));
+    EXPECT_THAT(picture->Pixel(135, 470), Shows(Color32(Color::Hex(0xff00ff))));
+    EXPECT_THAT(picture->Pixel(135, 420), testing::Not(Shows(Color32(Color::Hex(0xff00ff)))));
+}

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/Frame.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "host/KeepDriver.h"
+#include "host/Window.h"
+
+namespace {
+
+int Brightness(Color32 pixel) {
+    return pixel.r + pixel.g + pixel.b;
+}
+
+}  // namespace
+
+/// A red crate on a grey floor under the sun, a line of text and a button, drawn with no display through the window's
+/// own code path. The picture is kept in the build folder as lit-scene.png.
+TEST(Picture, LitShadowedSceneWithTextAndButtonDrawsWithoutADisplay) {
+    KeepDriverLoaded();
+    host::Window window({.offscreen = true});
+
+    Camera& camera = GameObject::Create("Camera").SetPosition({0, 4, -7}).Add<Camera>();
+    camera.Object().LookAt({0, 0.5f, 0});
+    RenderSettings::Skybox = Material::Sky(Color::Hex(0x3a7bd5), Color::Hex(0xdff4ff), Color::Hex(0xffe3d1));
+    Light& sun = GameObject::Create("Sun").SetEuler({50, 60, 0}).Add<Light>();
+    RenderSettings::Sun = &sun;
+    GameObject::Create("Floor").Add<MeshRenderer>(
+        MeshBuilder().Box({{0, -0.05f, 0}}, {12, 0.1f, 12}, Color::Hex(0xb0b0b0)).Build());
+    GameObject::Create("Crate").Add<MeshRenderer>(
+        MeshBuilder().Box({{0, 0.75f, 0}}, Vec3(1.5f), Color::Hex(0xd03030)).Build());
+
+    GameObject& canvas = Canvas::Create(GameObject::Create("Interface"), "Canvas").Object();
+    Text& title = Text::Create(canvas, "Title", "Who is the father?", 90, Color::Hex(0x201030))
+                      .At(Anchors::Top, {0, -200})
+                      .Sized({1000, 160});
+    bool clicked = false;
+    Button& button = Button::Create(canvas, "Go", nullptr, Color::Hex(0x20c040))
+                         .At(Anchors::Bottom, {0, 300})
+                         .Sized({500, 180})
+                         .OnClick([&] { clicked = true; });
+    Frame::RunFor(0.2);
+    window.Screenshot("lit-scene.png");
+    const TexturePtr picture = window.Capture();
+    ASSERT_EQ(picture->Size(), Vec2(540, 960));
+    // Screen pixels are twice the picture's; both count from the bottom left.
+    const auto at = [&](Vec2 screen) { return picture->Pixel(int(screen.x / 2), int(screen.y / 2)); };
+    const auto seen = [&](Vec3 world) { return at(Vec2(camera.WorldToScreenPoint(world))); };
+
+    // The sky above the horizon, and the crate's lit top.
+    EXPECT_GT(at({540, 1850}).b, at({540, 1850}).r);
+    const Color32 top = seen({0, 1.5f, 0});
+    EXPECT_GT(top.r, 150);
+    EXPECT_LT(top.g, top.r / 2);
+
+    // Where the sun's ray past the middle of the crate's top meets the floor lies in shadow; its mirror image does not.
+    const Vec3 toward = sun.Object().Forward();
+    const Vec3 corner{0, 1.5f, 0}, shade = corner - toward * (corner.y / toward.y);
+    const Vec3 lit{-shade.x, 0, shade.z};
+    EXPECT_LT(Brightness(seen(shade)), Brightness(seen(lit)) * 3 / 4)
+        << Brightness(seen(shade)) << " in the shadow, " << Brightness(seen(lit)) << " in the sun";
+    EXPECT_GT(Brightness(seen(lit)), 450);
+
+    // The title is dark ink on the scene, inside its own rectangle.
+    const Rect box = title.ScreenRect();
+    int ink = 0, outside = 0;
+    for (float y = box.y - 40; y < box.y + box.height + 40; y += 2) {
+        for (float x = 0; x < 1080; x += 2) {
+            if (Brightness(at({x, y})) >= 150) continue;
+            (box.Contains({x, y}) ? ink : outside) += 1;
+        }
+    }
+    EXPECT_GT(ink, 1500);
+    EXPECT_EQ(outside, 0);
+
+    // The button shows its green, and takes a tap.
+    const Vec2 middle = button.ScreenCenter();
+    const Color32 face = at(middle);
+    EXPECT_GT(face.g, 150);
+    EXPECT_LT(face.r, 80);
+    Input::Press(0, middle);
+    Input::Release(0, middle);
+    Frame::RunFor(0.1);
+    EXPECT_TRUE(clicked);
+}
