@@ -36,7 +36,9 @@ Image& ContainerBackground(GameObject& parent, std::string name, std::optional<C
 
 Text& CreateText(GameObject& parent, std::optional<Color> color, bool richText, Alignment alignment, bool bestFit) {
     Text& text = MakeText(parent, "~text", color.value_or(Colors::White), richText, alignment, bestFit);
-    text.Object().Add<SizeFitter>(true, false);
+    // Where the parent's layout sets the widths, a fitter of its own would fight it.
+    const auto* layout = parent.Get<LinearLayout>();
+    if (!layout || !layout->ControlWidth) text.Object().Add<SizeFitter>(true, false);
     return text;
 }
 

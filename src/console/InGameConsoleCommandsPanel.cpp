@@ -197,7 +197,8 @@ void InGameConsoleCommandsPanel::AddCommand(const CommandData& command, GameObje
         HandleField(*field, row.Object());
     } else if (const auto* method = std::get_if<MethodBinding>(&command.Binding)) {
         title.SetText(title.GetText() + " <i><b>[METHOD]</b></i>");
-        Layout::Rebuild(block);
+        // The table's cells take their width from the block's, which the list gives it.
+        Layout::Rebuild(*block.Parent());
         GridLayout& table = CreateTableContainerLayoutGroup(block, _rowHeight, Alignment::Center, {}, Vec2(0, 5));
         auto arguments = std::make_shared<std::vector<std::any>>(method->parameters.size());
         auto producers = std::make_shared<std::vector<std::function<std::any()>>>();
