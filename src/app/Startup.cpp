@@ -79,7 +79,7 @@ constexpr Hook Hooks[] = {
     {BeforeSceneLoad, &QuellarIronSource::Init},
     {BeforeSceneLoad, &QuellarIronSource::AfterSceneLoad},
     {BeforeSceneLoad, &RCClientSetup::OnInit},
-    {BeforeSceneLoad, &com::quellar::sdk::Internal::ProjectGitStatus::TEST},
+    {BeforeSceneLoad, &com::quellar::sdk::Internal::ProjectGitStatus::Test},
 
     {AfterSceneLoad, &TouchTrackingUtility::Initialize},
     {AfterSceneLoad, &QuellarQualityTracking::OnAfterSceneLoad},

@@ -27,7 +27,9 @@ TEST(ConsoleCapture, FourThreadsLoggingAtOnceKeepTheListBounded) {
             LogEntryPtr entry;
             const int count = InGameConsole::LogCount();
             EXPECT_LE(count, 200);
-            if (count > 0 && InGameConsole::TryGetLogItem(count - 1, entry)) EXPECT_FALSE(entry->condition.empty());
+            if (count > 0 && InGameConsole::TryGetLogItem(count - 1, entry)) {
+                EXPECT_FALSE(entry->condition.empty());
+            }
         }
     });
     for (std::thread& logger : loggers) logger.join();

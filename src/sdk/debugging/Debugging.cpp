@@ -345,7 +345,7 @@ const std::vector<std::pair<std::string, std::string>>& ProjectGitStatus::GitRev
     return revisions;
 }
 
-void ProjectGitStatus::TEST() {
+void ProjectGitStatus::Test() {
     Dictionary table;
     for (const auto& [name, revision] : GitRevisions()) table[name] = revision;
     ::Log::Error(SerializingUtility::ToJson(Value(table)));

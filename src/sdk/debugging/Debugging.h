@@ -120,7 +120,7 @@ inline constexpr const char* RESOURCE_PATH = "GitData/gitRevisions";
 /// Read at the first use; "ERROR" → "ERROR" when the build wrote none.
 const std::vector<std::pair<std::string, std::string>>& GitRevisions();
 /// Start-up: writes the table to the log.
-void TEST();
+void Test();
 }  // namespace ProjectGitStatus
 
 }  // namespace com::quellar::sdk::Internal
