@@ -38,6 +38,7 @@ void InGamePopups::ShowPopup(const InGamePopup::TitleInfo& title, const InGamePo
     row.Padded(Insets(50, 0));
     const auto addButton = [&](const InGamePopup::ButtonInfo& info, bool alwaysCloses) {
         Button& button = Button::Create(row, "~Button", nullptr, ButtonColor);
+        button.Object().Add<LayoutElement>(Vec2(-1, 130), Vec2(1, -1));
         Text& label = Text::Create(button, "~Label", info.Text, 48).Unwrapped().Plain();
         if (info.Style) info.Style(label);
         const auto action = info.ClickAction;
