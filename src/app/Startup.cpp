@@ -1,11 +1,13 @@
 #include "app/Startup.h"
 
 #include "base/Log.h"
+#include "console/InGameConsole.h"
 #include "core/config/RCClientSetup.h"
 #include "core/hooks/InGameAnalyticsProvider.h"
 #include "sdk/bus/QuellarCoroutineRunner.h"
 #include "sdk/bus/QuellarRuntime.h"
 #include "sdk/bus/QuellarSDK.h"
+#include "sdk/debugging/Debugging.h"
 #include "sdk/services/ANRDetector.h"
 #include "sdk/services/InGameAnalyticsProvider.h"
 #include "sdk/services/QuellarAdjust.h"
@@ -58,6 +60,7 @@ constexpr Hook Hooks[] = {
     {AfterAssembliesLoaded, &QuellarRemoteConfig::Initialize},
     {AfterAssembliesLoaded, &com::quellar::sdk::InGameAnalyticsProvider::Register},
     {AfterAssembliesLoaded, &InGameAnalyticsProvider::Initialize},
+    {AfterAssembliesLoaded, &com::quellar::sdk::Internal::Debugging::HandleMediationDebug},
 
     {BeforeSplashScreen, &QuellarQualityTracking::OnBeforeSplashScreen},
 
@@ -76,9 +79,11 @@ constexpr Hook Hooks[] = {
     {BeforeSceneLoad, &QuellarIronSource::Init},
     {BeforeSceneLoad, &QuellarIronSource::AfterSceneLoad},
     {BeforeSceneLoad, &RCClientSetup::OnInit},
+    {BeforeSceneLoad, &com::quellar::sdk::Internal::ProjectGitStatus::Test},
 
     {AfterSceneLoad, &TouchTrackingUtility::Initialize},
     {AfterSceneLoad, &QuellarQualityTracking::OnAfterSceneLoad},
+    {AfterSceneLoad, &InGameConsole::InGameConsoleInit},
 };
 
 void RunPhase(Phase phase) {

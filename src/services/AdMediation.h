@@ -108,6 +108,10 @@ public:
     virtual bool IsRewardedAvailable() const = 0;
     virtual void ShowRewarded(const std::string& placement) = 0;
 
+    /// Developer tools: checks that the mediation and its networks are set up, and opens its test suite.
+    virtual void ValidateIntegration() {}
+    virtual void LaunchTestSuite() {}
+
     virtual void LoadBanner(BannerSize size, BannerPosition position) = 0;
     virtual void DisplayBanner() = 0;
     virtual void HideBanner() = 0;

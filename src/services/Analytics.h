@@ -9,6 +9,8 @@
 namespace Services {
 
 NAMED_ENUM(DependencyStatus, Available, UnavailableDisabled, UnavailableUpdateRequired, UnavailableOther);
+/// How much the analytics service reports to the device log.
+NAMED_ENUM(AnalyticsLogLevel, Verbose, Debug, Info, Warning, Error, Assert);
 
 /// The app-analytics service. Remote configuration and crash reports come with it and share its dependency check.
 class Analytics {
@@ -26,6 +28,7 @@ public:
     virtual void LogEvent(const std::string& name, const Dictionary& parameters) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetCollectionEnabled(bool enabled) = 0;
+    virtual void SetLogLevel(AnalyticsLogLevel /*level*/) {}
 };
 
 }  // namespace Services

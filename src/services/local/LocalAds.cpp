@@ -48,6 +48,8 @@ public:
         Announce("ads", "quality_initialize", {{"id", settings.userId}});
     }
     void SetAdQualityConsent(bool consent) override { Announce("ads", "quality_consent", {{"consent", consent}}); }
+    void ValidateIntegration() override { Announce("ads", "integration_check", {{"result", "house ads only"}}); }
+    void LaunchTestSuite() override { Announce("ads", "test_suite", {}); }
 
     void LoadInterstitial() override {
         Load(_interstitial, Raising(Interstitial.Ready), Raising(Interstitial.LoadFailed));
