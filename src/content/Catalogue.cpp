@@ -1,5 +1,6 @@
 #include "content/Catalogue.h"
 
+#include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/idfather/IDFather.h"
 
 namespace content {
@@ -18,6 +19,7 @@ std::vector<Entry> Entries() {
     using enum LevelIDs;
     return {
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
+        {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
     };
 }
 
