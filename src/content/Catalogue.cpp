@@ -2,6 +2,7 @@
 
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
+#include "content/minigames/liedetector/LieDetector.h"
 
 namespace content {
 namespace {
@@ -20,6 +21,7 @@ std::vector<Entry> Entries() {
     return {
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
+        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
     };
 }
 
