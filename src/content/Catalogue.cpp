@@ -3,6 +3,7 @@
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
+#include "content/minigames/reallifetinder/RealLifeTinder.h"
 
 namespace content {
 namespace {
@@ -22,6 +23,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
+        {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
     };
 }
 
