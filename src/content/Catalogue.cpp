@@ -2,6 +2,9 @@
 
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/idfather/IDFather.h"
+#include "content/minigames/idmother/IDMother.h"
+#include "content/minigames/liedetector/LieDetector.h"
+#include "content/minigames/reallifetinder/RealLifeTinder.h"
 
 namespace content {
 namespace {
@@ -20,6 +23,9 @@ std::vector<Entry> Entries() {
     return {
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
+        {MiniGameTypes::IDMother, IDMother, {Pa}, true},
+        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
+        {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
     };
 }
 

@@ -1,8 +1,7 @@
 #include "minigames/idfather/IDFatherMinigameManager.h"
 
-#include "core/GameManager.h"
 #include "engine/motion/Tween.h"
-#include "metagames/RewardedObjectManager.h"
+#include "minigames/idfather/RewardedLevel.h"
 
 namespace MiniGames::IDFather_Minigame::IDFather_Scripts {
 
@@ -20,15 +19,9 @@ void IDFatherMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelInd
 }
 
 void IDFatherMinigameManager::OnJustAfterMiniGameActivated() {
-    const bool rewarded = IsRewardedItemSelected() && _levelIndex == 0;
+    const bool rewarded = PlaysRewardedLevel(GameType(), _levelIndex);
     _currentLevel = LevelAt(rewarded ? _rewardedLevels : _levels, _levelIndex).Instantiate(Object());
     _currentLevel->OnInitialize(*_stampManager);
-}
-
-bool IDFatherMinigameManager::IsRewardedItemSelected() const {
-    // There is no store while the game runs on its own.
-    const auto store = GameManager::RewardedObjectManager();
-    return store && store->GetSelectedItem(GameType()) == 1;
 }
 
 }  // namespace MiniGames::IDFather_Minigame::IDFather_Scripts

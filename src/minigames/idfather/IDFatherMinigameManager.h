@@ -31,8 +31,6 @@ protected:
     void OnJustAfterMiniGameActivated() override;
 
 private:
-    bool IsRewardedItemSelected() const;
-
     Ref<IDFatherLevelManager> _currentLevel;
     int _levelIndex = 0;
 };

@@ -125,7 +125,7 @@ void AddTraitsCard(GameObject& parent, const Episode& episode) {
         AddLine(card, episode.traits[i], 0.045f - 0.076f * i, 0.3f, 0.044f);
 }
 
-rules::ClipboardContext AddSheet(GameObject& parent, const Candidate& candidate, int index, rules::ItemStage& stage) {
+Sheet AddBlankSheet(GameObject& parent, int index) {
     static const MeshPtr mesh = MeshBuilder()
                                     .Box({}, {0.67f, 0.52f, 0.02f}, Walnut, 0.03f)
                                     .Box({{0, -0.005f, -0.006f}}, {0.63f, 0.47f, 0.02f}, White, 0.012f)
@@ -145,13 +145,25 @@ rules::ClipboardContext AddSheet(GameObject& parent, const Candidate& candidate,
                             .SetActive(index == 0);
     GameObject& sheet = board.Child("Sheet").SetLocalEuler({0, -rail, 0});
     AddPaper(sheet, mesh);
-    AddLine(sheet, candidate.name, 0.152f, 0.57f, 0.068f, Violet);
+    return {{board, AddMark(sheet, "Yes", yes, Green), AddMark(sheet, "No", no, Red)}, sheet};
+}
+
+TextLabel& AddSheetTitle(GameObject& sheet, const std::string& text) {
+    return AddLine(sheet, text, 0.152f, 0.57f, 0.068f, Violet);
+}
+
+TextLabel& AddSheetLine(GameObject& sheet, const std::string& text, int row) {
+    return AddLine(sheet, text, 0.035f - 0.105f * row, 0.57f, 0.05f);
+}
+
+rules::ClipboardContext AddSheet(GameObject& parent, const Candidate& candidate, int index, rules::ItemStage& stage) {
+    const Sheet blank = AddBlankSheet(parent, index);
+    AddSheetTitle(blank.sheet, candidate.name);
     for (int i = 0; i < std::ssize(candidate.clues); ++i) {
         const Clue& clue = candidate.clues[i];
-        (clue.matchesBaby ? stage._trueItems : stage._wrongItems)
-            .push_back(AddLine(sheet, clue.text, 0.035f - 0.105f * i, 0.57f, 0.05f));
+        (clue.matchesBaby ? stage._trueItems : stage._wrongItems).push_back(AddSheetLine(blank.sheet, clue.text, i));
     }
-    return {board, AddMark(sheet, "Yes", yes, Green), AddMark(sheet, "No", no, Red)};
+    return blank.clipboard;
 }
 
 }  // namespace content::idfather
