@@ -5,6 +5,7 @@
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
 #include "content/minigames/reallifetinder/RealLifeTinder.h"
+#include "content/minigames/peeker/Peeker.h"
 
 namespace content {
 namespace {
@@ -26,6 +27,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
+        {MiniGameTypes::Peeker, Peeker, {La}, true},
     };
 }
 

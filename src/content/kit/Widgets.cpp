@@ -1,5 +1,8 @@
 #include "content/kit/Widgets.h"
 
+#include "content/kit/Sculpt.h"
+#include "engine/render/Painter.h"
+
 namespace kit {
 
 using palette::Ink;
@@ -141,6 +144,19 @@ RectTransform& Ribbon(GameObject& parent, std::string name, std::string text, Co
 
 Image& Backdrop(GameObject& parent, std::string name, Color color) {
     return Image::Create(parent, std::move(name), color).Stretched();
+}
+
+Image& Vignette(GameObject& parent, std::string name, Color color) {
+    static Memo<Color, SpritePtr> glows;
+    const SpritePtr glow = glows.Get(color, [color] {
+        constexpr int Width = 180, Height = 320;
+        return Painter(Width, Height)
+            .Background(Paint::Radial({Width / 2.f, Height / 2.f}, Height * 0.62f, color.WithAlpha(0), color)
+                            .Through(0.45f, color.WithAlpha(0))
+                            .Through(0.8f, color.WithAlpha(0.55f)))
+            .ToSprite();
+    });
+    return Image::Create(parent, std::move(name), glow).Stretched().Untouchable();
 }
 
 Image& Sunburst(GameObject& parent, std::string name, float diameter, Color color) {

@@ -62,6 +62,8 @@ RectTransform& Ribbon(GameObject& parent, std::string name, std::string text, Co
                       float width = 760);
 /// Dims the whole parent and takes its touches.
 Image& Backdrop(GameObject& parent, std::string name = "Backdrop", Color color = palette::Ink.WithAlpha(0.72f));
+/// A glow in from the edges of the whole parent, clear in the middle, for warnings. Fade it with its alpha.
+Image& Vignette(GameObject& parent, std::string name, Color color = palette::Red);
 /// Slowly turning rays, to put behind a prize.
 Image& Sunburst(GameObject& parent, std::string name, float diameter, Color color = palette::Gold);
 

@@ -33,6 +33,10 @@ MeshPtr Curtain(Vec2 size, Color color = palette::Pink);
 MeshPtr Bathtub();
 MeshPtr Sink();
 MeshPtr Balloons();
+/// A bar with bottles along its back edge; its top is at about 1.07, its front towards +z.
+MeshPtr BarCounter(float width = 2, Color color = palette::Violet);
+/// A bar stool with its seat at 0.76.
+MeshPtr Stool(Color color = palette::Pink);
 
 // These hang on a wall by their middle.
 enum class Motif { Hills, Heart, Star };
@@ -42,6 +46,8 @@ MeshPtr Shelf();
 MeshPtr Clock();
 MeshPtr Mirror();
 MeshPtr Bunting(float width);
+/// Hangs from its origin on the ceiling, the shade `drop` below it.
+MeshPtr PendantLamp(float drop = 0.8f, Color shade = palette::Gold);
 
 // These are held by their origin.
 MeshPtr Phone(Color color = palette::Pink);
@@ -49,5 +55,7 @@ MeshPtr Mug(Color color = palette::Pink);
 MeshPtr Rose();
 MeshPtr Microphone();
 MeshPtr Clipboard();
+/// An open menu, held by its middle, its cover towards -z.
+MeshPtr Menu(Color color = palette::Pink);
 
 }  // namespace kit::props

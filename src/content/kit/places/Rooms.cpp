@@ -134,6 +134,29 @@ GameObject& Restaurant(GameObject& parent, Mood mood) {
     });
 }
 
+GameObject& Cafe(GameObject& parent, Mood mood) {
+    return Show(parent, mood, [](const Scheme& scheme) {
+        Room room({.wall = scheme.wall, .floor = Wood, .flooring = Flooring::Planks, .width = 8, .backWall = 3.4f});
+        room.Lay(Rug({2.6f, 2.2f}, scheme.second), {0, 0, 0.1f})
+            .Put(BarCounter(2.6f, scheme.main), {2.45f, 0, 2.3f})
+            .Hang(Shelf(), {2.45f, 1.75f})
+            .Put(Stool(scheme.second), {1.6f, 0, 1.55f})
+            .Put(Stool(scheme.second), {3.2f, 0, 1.55f})
+            .Put(Plant(), {-2.6f, 0, 2.7f}, 0, 1.3f)
+            .Put(Plant(Pink), {3.7f, 0, 0.9f})
+            .Put(RoundTable(), {-2.1f, 0, 1.6f})
+            .Put(Chair(scheme.main), {-2.85f, 0, 1.6f}, -90)
+            .Put(Chair(scheme.main), {-1.35f, 0, 1.6f}, 90)
+            .Put(Mug(White), {-2.1f, TableHeight + 0.06f, 1.6f})
+            .Hang(Window(scheme.second, scheme.night), {-1.5f, 1.9f})
+            .Hang(Picture(Motif::Heart), {0.5f, 2.1f})
+            .Hang(Clock(), {2.45f, 2.6f})
+            .Hang(Bunting(5), {0, 3.3f});
+        for (const float x : {-0.9f, 0.9f, 2.45f}) room.Put(PendantLamp(0.9f), {x, 3.6f, 1.2f});
+        return room.Finish();
+    });
+}
+
 GameObject& Studio(GameObject& parent, Mood mood) {
     return Show(parent, mood, [](const Scheme& scheme) {
         Room room(

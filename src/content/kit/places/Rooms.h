@@ -12,6 +12,8 @@ GameObject& Bedroom(GameObject& parent, Mood mood = Mood::Lilac);
 GameObject& Bathroom(GameObject& parent, Mood mood = Mood::Sky);
 GameObject& Office(GameObject& parent, Mood mood = Mood::Mint);
 GameObject& Restaurant(GameObject& parent, Mood mood = Mood::Peach);
+/// A café with a table in the middle and a bar on the right, around x = 2.
+GameObject& Cafe(GameObject& parent, Mood mood = Mood::Peach);
 /// A talk-show stage: curtains, a sunburst and an arch of bulbs.
 GameObject& Studio(GameObject& parent, Mood mood = Mood::Lilac);
 
