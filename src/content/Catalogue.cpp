@@ -4,8 +4,8 @@
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
-#include "content/minigames/reallifetinder/RealLifeTinder.h"
 #include "content/minigames/peeker/Peeker.h"
+#include "content/minigames/reallifetinder/RealLifeTinder.h"
 
 namespace content {
 namespace {
@@ -22,12 +22,9 @@ struct Entry {
 std::vector<Entry> Entries() {
     using enum LevelIDs;
     return {
-        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
-        {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
-        {MiniGameTypes::IDMother, IDMother, {Pa}, true},
-        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
-        {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
-        {MiniGameTypes::Peeker, Peeker, {La}, true},
+        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},   {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
+        {MiniGameTypes::Peeker, Peeker, {La}, true},           {MiniGameTypes::IDMother, IDMother, {Pa}, true},
+        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true}, {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
     };
 }
 
