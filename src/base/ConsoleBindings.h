@@ -165,7 +165,8 @@ T ParseInteger(std::string_view text) {
     unsigned long long magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (error == std::errc::result_out_of_range) throw std::out_of_range("Out of range: " + whole);
-    if (error != std::errc{} || end != text.data() + text.size()) throw std::invalid_argument("Not a whole number: " + whole);
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw std::invalid_argument("Not a whole number: " + whole);
     if constexpr (std::is_signed_v<T>) {
         const unsigned long long limit = negative ? (unsigned long long)(std::numeric_limits<T>::max()) + 1
                                                   : (unsigned long long)(std::numeric_limits<T>::max());
@@ -223,9 +224,8 @@ ValueType TypeOf() {
     } else if constexpr (std::is_enum_v<V> && requires { EnumEntries(V{}); }) {
         type.kind = ValueKind::Enum;
         std::vector<EnumEntry> entries = EnumEntries(V{});
-        std::stable_sort(entries.begin(), entries.end(), [](const EnumEntry& a, const EnumEntry& b) {
-            return unsigned(a.value) < unsigned(b.value);
-        });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const EnumEntry& a, const EnumEntry& b) { return unsigned(a.value) < unsigned(b.value); });
         for (const EnumEntry& entry : entries) type.names.push_back(entry.name);
         type.parse = [](std::string_view text) -> std::any {
             const auto value = ParseEnum<V>(text);
@@ -276,13 +276,13 @@ MethodBinding DescribeMethod(R (*function)(Args...), Params... params) {
     MethodBinding binding;
     const std::vector<Param> given{Param(params)...};
     [&]<size_t... I>(std::index_sequence<I...>) {
-        (binding.parameters.push_back({given[I].name, TypeOf<Args>(), DefaultText<Args>(given[I].defaultValue)}),
-         ...);
+        (binding.parameters.push_back({given[I].name, TypeOf<Args>(), DefaultText<Args>(given[I].defaultValue)}), ...);
         binding.call = [function](const std::vector<std::any>& arguments) {
             if (arguments.size() != sizeof...(Args)) throw std::invalid_argument("Wrong number of arguments");
             function(Argument<Args>(arguments[I])...);
         };
-    }(std::index_sequence_for<Args...>{});
+    }
+    (std::index_sequence_for<Args...>{});
     return binding;
 }
 
@@ -315,26 +315,29 @@ std::string ModuleOf(std::string_view file);
 
 #define IN_GAME_CONSOLE_BINDING_NAME2(member, line) inGameConsoleBinding_##member##_##line
 #define IN_GAME_CONSOLE_BINDING_NAME(member, line) IN_GAME_CONSOLE_BINDING_NAME2(member, line)
-#define IN_GAME_CONSOLE_BINDING(member, marker, ...)                                                   \
-    inline const ::ConsoleBindings::Registration IN_GAME_CONSOLE_BINDING_NAME(member, __LINE__){       \
-        ::ConsoleBindings::Marking{::ConsoleBindings::ModuleOf(__FILE__), __FILE__, __LINE__, marker,  \
-                                   [] { return ::ConsoleBindings::MemberBinding(__VA_ARGS__); }}}
+#define IN_GAME_CONSOLE_BINDING(member, marker, ...)                                              \
+    inline const ::ConsoleBindings::Registration IN_GAME_CONSOLE_BINDING_NAME(member, __LINE__) { \
+        ::ConsoleBindings::Marking {                                                              \
+            ::ConsoleBindings::ModuleOf(__FILE__), __FILE__, __LINE__, marker,                    \
+                [] { return ::ConsoleBindings::MemberBinding(__VA_ARGS__); }                      \
+        }                                                                                         \
+    }
 
 /// A static function; then one name (or `Param(name, default)`) per parameter.
-#define IN_GAME_CONSOLE_BIND_METHOD(label, group, function, ...)                                   \
+#define IN_GAME_CONSOLE_BIND_METHOD(label, group, function, ...)                                           \
     IN_GAME_CONSOLE_BINDING(function, (::ConsoleBindings::InGameConsoleBindMethodAttribute{label, group}), \
                             ::ConsoleBindings::DescribeMethod(&function __VA_OPT__(, ) __VA_ARGS__))
 /// A static property: its getter and setter functions, either of which may be `nullptr`.
-#define IN_GAME_CONSOLE_BIND_PROPERTY(label, group, getter, setter)                                  \
+#define IN_GAME_CONSOLE_BIND_PROPERTY(label, group, getter, setter)                                        \
     IN_GAME_CONSOLE_BINDING(getter, (::ConsoleBindings::InGameConsoleBindPropertyAttribute{label, group}), \
                             ::ConsoleBindings::DescribeProperty(getter, setter))
 /// A static property whose value the panel shows by itself: each time it is shown, or every frame while it is.
-#define IN_GAME_CONSOLE_BIND_AUTO_CALL_PROPERTY(label, group, updateOnUpdate, updateOnEnable, getter, setter) \
-    IN_GAME_CONSOLE_BINDING(                                                                                  \
-        getter,                                                                                               \
+#define IN_GAME_CONSOLE_BIND_AUTO_CALL_PROPERTY(label, group, updateOnUpdate, updateOnEnable, getter, setter)          \
+    IN_GAME_CONSOLE_BINDING(                                                                                           \
+        getter,                                                                                                        \
         (::ConsoleBindings::InGameConsoleBindAutoCallPropertyAttribute{label, group, updateOnUpdate, updateOnEnable}), \
         ::ConsoleBindings::DescribeProperty(getter, setter))
 /// A static variable.
-#define IN_GAME_CONSOLE_BIND_FIELD(label, group, variable)                                           \
+#define IN_GAME_CONSOLE_BIND_FIELD(label, group, variable)                                                \
     IN_GAME_CONSOLE_BINDING(variable, (::ConsoleBindings::InGameConsoleBindFieldAttribute{label, group}), \
                             ::ConsoleBindings::DescribeField(&variable))

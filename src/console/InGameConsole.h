@@ -138,7 +138,8 @@ std::vector<std::string> AllowedUsers();
 
 void SetTrackingLogTypes(bool trackError, bool trackAssert, bool trackWarning, bool trackLog, bool trackException);
 IN_GAME_CONSOLE_BIND_METHOD("Set Tracking Log Types", "In Game Console", SetTrackingLogTypes, "trackError",
-                            "trackAssert", "trackWarning", "trackLog", ::ConsoleBindings::Param("trackException", true));
+                            "trackAssert", "trackWarning", "trackLog",
+                            ::ConsoleBindings::Param("trackException", true));
 
 void SetMaxTrackedLogCount(int maxTrackedLogCount);
 IN_GAME_CONSOLE_BIND_METHOD("Set Buffered Log Count", "In Game Console", SetMaxTrackedLogCount, "maxTrackedLogCount");

@@ -82,7 +82,10 @@ InGameConsoleCommandsPanel& InGameConsoleCommandsPanel::InitializePanel(GameObje
     view.AsList(0, Insets(0, float(int(height * 0.075f)), 0, 0));
     view.Content->Object().Name = "~CommandItemsScrollRectContent";
     view.Content->SetSizeDelta({0, height});
-    Image::Create(*view.Content, "~CommandItemsScrollRectContentBG", Colors::Clear).Object().Add<LayoutElement>().IgnoreLayout = true;
+    Image::Create(*view.Content, "~CommandItemsScrollRectContentBG", Colors::Clear)
+        .Object()
+        .Add<LayoutElement>()
+        .IgnoreLayout = true;
     panel._commandsContentRT = *view.Content;
     view.Object().Add<OnEnableCallback>().SetCallback([&view] { Layout::Rebuild(view.Content->Object()); });
 
@@ -150,7 +153,8 @@ void InGameConsoleCommandsPanel::FileMarkings(const std::vector<Marking>& markin
             const auto& marker = std::visit(
                 [](const auto& any) -> const InGameConsoleBindMethodAttribute& { return any; }, found.marking->marker);
             int32_t mode = 0;
-            if (const auto* autoCall = std::get_if<InGameConsoleBindAutoCallPropertyAttribute>(&found.marking->marker)) {
+            if (const auto* autoCall =
+                    std::get_if<InGameConsoleBindAutoCallPropertyAttribute>(&found.marking->marker)) {
                 mode = autoCall->UpdateOnEnable() ? 1 : autoCall->UpdateOnUpdate() ? 2 : 0;
             }
             auto group = std::find_if(registry.begin(), registry.end(),
@@ -249,7 +253,7 @@ void InGameConsoleCommandsPanel::AddCommand(const CommandData& command, GameObje
 // Editors
 
 std::function<std::any()> InGameConsoleCommandsPanel::HandleParameterField(const ParameterInfo& parameter,
-                                                                            GameObject& container) {
+                                                                           GameObject& container) {
     if (!parameter.name.empty()) {
         Text& name = CreateStretchText(container, Colors::White, false, Alignment::Center, false);
         name.SetText(parameter.name + ":");
@@ -268,7 +272,8 @@ std::function<std::any()> InGameConsoleCommandsPanel::HandleParameterField(const
             const auto parse = type.parse;
             return [shown, parse] { return parse(shown->Caption->GetText()); };
         }
-        case ValueKind::Other: return [] { return std::any(); };
+        case ValueKind::Other:
+            return [] { return std::any(); };
         default: {
             InputField& field = MakeField(container, type.kind, initial);
             const Ref<InputField> shown = field;
@@ -300,7 +305,9 @@ void InGameConsoleCommandsPanel::HandleField(const FieldBinding& binding, GameOb
             dropdown.SetValueWithoutNotify(OptionIndex(type.names, current));
             const Ref<Dropdown> shown = dropdown;
             const auto names = type.names;
-            onFetch = [shown, read, toText, names] { shown->SetValueWithoutNotify(OptionIndex(names, toText(read()))); };
+            onFetch = [shown, read, toText, names] {
+                shown->SetValueWithoutNotify(OptionIndex(names, toText(read())));
+            };
             onSet = [shown, write, parse] { write(parse(shown->Caption->GetText())); };
             break;
         }

@@ -150,8 +150,8 @@ std::optional<int> InGameConsoleLogsPanel::LastVisibleLogsIndex() const {
 }
 
 void InGameConsoleLogsPanel::OnLogCountChanged() {
-    const float height = std::max(float(InGameConsole::LogCount()) * InGameConsoleLogItem::LOG_ITEM_HEIGHT,
-                                  _heightOfLogsView);
+    const float height =
+        std::max(float(InGameConsole::LogCount()) * InGameConsoleLogItem::LOG_ITEM_HEIGHT, _heightOfLogsView);
     _logsContentRT->SetSizeDelta({_logsContentRT->SizeDelta().x, height});
     _forceCheck = true;
     UpdateScroll();

@@ -91,7 +91,8 @@ Routine InGameConsoleView::RunOnMainCoroutinesLooped(InGameConsoleView* view) {
     while (true) {
         co_await Until(&HasLoopedRoutines);
         if (auto pair = TakeLoopedRoutine()) {
-            view->StartRoutine(StartMainThreadRoutinesConditionallyLooped(std::move(pair->first), std::move(pair->second)));
+            view->StartRoutine(
+                StartMainThreadRoutinesConditionallyLooped(std::move(pair->first), std::move(pair->second)));
         }
     }
 }

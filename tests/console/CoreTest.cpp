@@ -136,8 +136,8 @@ TEST(ConsoleGate, ADamagedAllowListLetsNobodyIn) {
     using testing::IsEmpty;
     EXPECT_THAT(InGameConsoleConfigObject::Deserialize(R"({"_hashedIDFAs": ["a", "b"]})").AllowedUserAdIds(),
                 ElementsAre("a", "b"));
-    for (const char* damaged : {R"({"_hashedIDFAs": ["a", 3]})", R"({"_hashedIDFAs": "a"})", R"({"_hashedIDFAs": [)",
-                                "", "[]"}) {
+    for (const char* damaged :
+         {R"({"_hashedIDFAs": ["a", 3]})", R"({"_hashedIDFAs": "a"})", R"({"_hashedIDFAs": [)", "", "[]"}) {
         EXPECT_THAT(InGameConsoleConfigObject::Deserialize(damaged).AllowedUserAdIds(), IsEmpty()) << damaged;
     }
 }

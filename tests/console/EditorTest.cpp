@@ -182,7 +182,6 @@ TEST_F(Editors, TheConsolesOwnCommandsOfferTheirSettings) {
     Type(*In<InputField>(Row(count, 0)).front(), "50");
     Press(ButtonOf(Row(count, 1), "Call"));
     EXPECT_EQ(changes, 1);
-
 }
 
 TEST_F(Editors, BlocksAlternateTheirColoursOverTheWholeList) {

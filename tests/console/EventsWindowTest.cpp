@@ -20,14 +20,16 @@ struct EventsWindow : testing::Test {
     }
     static void Send(std::string name) {
         auto parameters = std::make_shared<Dictionary>(Dictionary{{"session_num", 3}, {"sequence_id", 7}});
-        QuellarSDK::SendSDKEvent("InternalAnalytic_EventOccuredForAllPlatforms", AnalyticRecord{std::move(name), parameters});
+        QuellarSDK::SendSDKEvent("InternalAnalytic_EventOccuredForAllPlatforms",
+                                 AnalyticRecord{std::move(name), parameters});
         Frames(1);
     }
     /// The event titles the window shows, top to bottom, without their time stamps.
     static std::vector<std::string> Titles() {
         std::vector<std::string> titles;
         for (const std::string& text : Gui::ShownTexts()) {
-            if (text.ends_with("]") && text.find(" [") != std::string::npos) titles.push_back(text.substr(0, text.find(" [")));
+            if (text.ends_with("]") && text.find(" [") != std::string::npos)
+                titles.push_back(text.substr(0, text.find(" [")));
         }
         return titles;
     }

@@ -52,21 +52,21 @@ std::vector<std::string> Labels(const Registry& registry, std::string_view group
     std::vector<std::string> labels;
     for (const auto& [name, commands] : registry) {
         if (name == group) {
-            for (const auto& command : commands) labels.push_back(command.Label + "/" + std::to_string(command.UpdateMode));
+            for (const auto& command : commands)
+                labels.push_back(command.Label + "/" + std::to_string(command.UpdateMode));
         }
     }
     return labels;
 }
 
 TEST(CommandScan, FilesTheProgramsCommandsInTheirFixedOrder) {
-    const Registry registry = Scanned(Only([](const auto& marking) {
-        return marking.module == "console" || marking.module == "sdk";
-    }));
+    const Registry registry =
+        Scanned(Only([](const auto& marking) { return marking.module == "console" || marking.module == "sdk"; }));
     EXPECT_THAT(Groups(registry),
                 ElementsAre("In Game Console", "RESOLUTION", "SDK CONFIG", "MEDIATION DEBUGGING", "ANALYTICS DEBUGGING",
                             "TIMING DEBUGGING", "PERFORMANCE DEBUGGING", "USER DATA", "APP INFO"));
-    EXPECT_THAT(Labels(registry, "In Game Console"),
-                ElementsAre("Set Tracking Log Types/0", "Set Buffered Log Count/0", "Stop Tracking After An Exception/0"));
+    EXPECT_THAT(Labels(registry, "In Game Console"), ElementsAre("Set Tracking Log Types/0", "Set Buffered Log Count/0",
+                                                                 "Stop Tracking After An Exception/0"));
     EXPECT_THAT(Labels(registry, "RESOLUTION"), ElementsAre("Incr Res/0", "Decr Res/0", "CurrentResolution/0"));
     EXPECT_THAT(Labels(registry, "APP INFO"), ElementsAre("Show Git Heads/0", "Version/1"));
     EXPECT_THAT(Labels(registry, "ANALYTICS DEBUGGING"),

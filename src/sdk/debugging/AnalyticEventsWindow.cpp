@@ -145,8 +145,9 @@ void Draw(const std::shared_ptr<Window>& keep) {
 
     GuiLayout::BeginVertical();
     GuiLayout::Label("Filter", styles.filterTitle);
-    std::string typed = GuiLayout::TextField(window.filter, styles.filterField,
-                                             {.Width = 0.8f * width, .Height = scale * window.factors.y * height * 0.04f});
+    std::string typed =
+        GuiLayout::TextField(window.filter, styles.filterField,
+                             {.Width = 0.8f * width, .Height = scale * window.factors.y * height * 0.04f});
     if (typed != window.filter) ApplyFilter(window, std::move(typed));
 
     GuiSkin& skin = Gui::Skin();

@@ -104,7 +104,8 @@ std::string ValueText(const SDKConfig::ConfigValue& value) {
 void ShowConfigPage(std::vector<std::string> pages, int page) {
     std::vector<InGamePopup::ButtonInfo> buttons;
     const int count = int(pages.size());
-    if (page < count - 1) buttons.push_back({"Next", [pages, page] { ShowConfigPage(pages, page + 1); }, nullptr, true});
+    if (page < count - 1)
+        buttons.push_back({"Next", [pages, page] { ShowConfigPage(pages, page + 1); }, nullptr, true});
     if (page > 0) buttons.push_back({"Prev", [pages, page] { ShowConfigPage(pages, page - 1); }, nullptr, true});
     InGamePopups::ShowPopup({fmt::format("SDK Configuration[{0}/{1}]", page + 1, count), nullptr},
                             {pages[size_t(page)],

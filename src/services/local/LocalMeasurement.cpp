@@ -33,7 +33,9 @@ public:
         Journal("analytics", "user_property", {{"name", name}, {"value", value}});
     }
     void SetCollectionEnabled(bool enabled) override { Journal("analytics", "collection", {{"enabled", enabled}}); }
-    void SetLogLevel(AnalyticsLogLevel level) override { Journal("analytics", "log_level", {{"level", EnumName(level)}}); }
+    void SetLogLevel(AnalyticsLogLevel level) override {
+        Journal("analytics", "log_level", {{"level", EnumName(level)}});
+    }
 };
 
 /// It has no remote configuration of its own and runs no test.
