@@ -6,6 +6,7 @@
 namespace Services {
 
 struct Alert {
+    /// A one-button alert leaves `secondButton` empty.
     std::string title, message, firstButton, secondButton;
 };
 

@@ -73,6 +73,8 @@ Styles MakeStyles(const Window& window) {
     styles.eventTitle = label({0, 1, 0, 1}, true, 32);
     styles.filterTitle = label({0, 1, 0, 1}, true, 32);
     styles.parameterName = label({0, 1, 1, 1}, true, 26);
+    // A name stays on one line; the value beside it wraps in the room that is left.
+    styles.parameterName.WordWrap = false;
     styles.parameterValue = label({0, 1, 1, 1}, false, 24);
     styles.filterField = skin.TextField;
     styles.filterField.Bold = true;

@@ -10,7 +10,7 @@ namespace {
 
 /// Above the developer overlay, which stands at 32766.
 constexpr int PopupOrder = 32767;
-const Color Window{0.13f, 0.12f, 0.18f, 0.97f}, ButtonColor{0.32f, 0.3f, 0.45f, 1};
+const Color Window{0.13f, 0.12f, 0.18f, 1}, ButtonColor{0.32f, 0.3f, 0.45f, 1};
 
 }  // namespace
 

@@ -55,7 +55,7 @@ public:
         const Dialog dialog(Names::Alert, "🔒", alert.title, std::move(done));
         Text::Create(dialog.AddBody(), "Message", alert.message, 52, Look::SoftInk).BestFit(40);
         dialog.AddButton(0, Names::AlertFirst, alert.firstButton);
-        dialog.AddButton(1, Names::AlertSecond, alert.secondButton);
+        if (!alert.secondButton.empty()) dialog.AddButton(1, Names::AlertSecond, alert.secondButton);
         Announce("alerts", "show", {{"title", alert.title}, {"message", alert.message}});
     }
 };
