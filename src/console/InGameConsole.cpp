@@ -13,6 +13,7 @@
 #include "base/Text.h"
 #include "console/InGameConsoleViewManager.h"
 #include "engine/Resources.h"
+#include "sdk/utilities/StringUtilities.h"
 #include "services/Attribution.h"
 #include "services/Services.h"
 
@@ -151,7 +152,8 @@ void SharedEvent::operator()() const {
 void InGameConsole::InGameConsoleInit() {
     if (_instance) return;
     _instance = new Instance;
-    // Made now, so that they outlive the wait below, which runs before any static is torn down.
+    // The game waits for the workers when it quits; this wait is for a process that ends without quitting. The
+    // queues are never destroyed, so the workers can always finish.
     Actions();
     TheWorkers();
     std::atexit(&InGameConsole::WaitForWorkers);
@@ -328,13 +330,7 @@ Routine InGameConsole::ExecuteOnMainThread() {
 }
 
 bool InGameConsole::IsVersionGreaterThanOrEqual(std::string_view thisVersion, std::string_view fromVersion) {
-    const auto these = Strings::Split(thisVersion, '.'), those = Strings::Split(fromVersion, '.');
-    for (size_t i = 0; i < std::min(these.size(), those.size()); ++i) {
-        const auto mine = Strings::Parse<int32_t>(these[i]), theirs = Strings::Parse<int32_t>(those[i]);
-        if (!mine || !theirs) throw std::invalid_argument("A version part is no integer");
-        if (*mine != *theirs) return *mine > *theirs;
-    }
-    return these.size() >= those.size();
+    return StringUtilities::IsVersionGreaterThanOrEqual(thisVersion, fromVersion);
 }
 
 // The configuration

@@ -47,6 +47,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// The capture and scan workers end before the process tears its state down.
+    void OnApplicationQuit() override { InGameConsole::WaitForWorkers(); }
 
 private:
     static Routine RunOnMainCoroutines(InGameConsoleView* view);

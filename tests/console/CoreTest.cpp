@@ -18,6 +18,8 @@ struct Console : testing::Test {
         InGameConsole::LogCountChanged.Add([this] { ++counted; });
         InGameConsole::LogsShifted.Add([this] { ++shifted; });
     }
+    void TearDown() override { InGameConsole::WaitForWorkers(); }
+
     static void Settle() {
         InGameConsole::WaitForWorkers();
         for (int frame = 0; frame < 4; ++frame) Frame::Run();

@@ -106,6 +106,7 @@ TEST(SwitchButton, IsAnEighthOfTheSmallerSideInTheTopLeftCorner) {
     EXPECT_EQ(button.SizeDelta(), Vec2(135, 135));
     EXPECT_EQ(button.AnchorMin(), Anchors::TopLeft);
     EXPECT_EQ(button.Pivot(), Anchors::TopLeft);
+    InGameConsole::WaitForWorkers();
 }
 
 }  // namespace

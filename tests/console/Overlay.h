@@ -21,6 +21,8 @@ struct Overlay : testing::Test {
         Frames(5);
     }
 
+    void TearDown() override { InGameConsole::WaitForWorkers(); }
+
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame::Run();
     }

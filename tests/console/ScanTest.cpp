@@ -82,6 +82,22 @@ TEST(CommandScan, EveryMarkingMakesItsOwnCommandUnderItsExactGroup) {
     EXPECT_THAT(Labels(registry, "Variables"), ElementsAre("Tuning/0"));
 }
 
+TEST(CommandScan, TheOrderDoesNotDependOnTheOrderOfInitialisation) {
+    // As if the linker had placed a later file, and a later line, first.
+    const auto marking = [](std::string file, int line) {
+        return ConsoleBindings::Marking{ConsoleBindings::ModuleOf(file), file, line,
+                                        ConsoleBindings::InGameConsoleBindMethodAttribute{file, "Late"},
+                                        [] { return ConsoleBindings::MemberBinding(ConsoleBindings::MethodBinding{}); }};
+    };
+    const ConsoleBindings::Registration third(marking("src/zz/b.h", 4)), second(marking("src/zz/a.h", 9)),
+        first(marking("src/zy/z.h", 1));
+    std::vector<std::string> order;
+    for (const auto& found : Only([](const auto& m) { return m.module == "zz" || m.module == "zy"; })) {
+        order.push_back(found.file + ":" + std::to_string(found.line));
+    }
+    EXPECT_THAT(order, ElementsAre("src/zy/z.h:1", "src/zz/a.h:9", "src/zz/b.h:4"));
+}
+
 TEST(CommandScan, AMemberThatCannotBeDescribedIsLoggedAndSkipped) {
     std::vector<std::string> errors;
     const int listener = Log::AddListener([&](const LogMessage& message) {
