@@ -86,8 +86,9 @@ TEST(CommandScan, TheOrderDoesNotDependOnTheOrderOfInitialisation) {
     // As if the linker had placed a later file, and a later line, first.
     const auto marking = [](std::string file, int line) {
         return ConsoleBindings::Marking{ConsoleBindings::ModuleOf(file), file, line,
-                                        ConsoleBindings::InGameConsoleBindMethodAttribute{file, "Late"},
-                                        [] { return ConsoleBindings::MemberBinding(ConsoleBindings::MethodBinding{}); }};
+                                        ConsoleBindings::InGameConsoleBindMethodAttribute{file, "Late"}, [] {
+                                            return ConsoleBindings::MemberBinding(ConsoleBindings::MethodBinding{});
+                                        }};
     };
     const ConsoleBindings::Registration third(marking("src/zz/b.h", 4)), second(marking("src/zz/a.h", 9)),
         first(marking("src/zy/z.h", 1));
