@@ -73,8 +73,6 @@ Styles MakeStyles(const Window& window) {
     styles.eventTitle = label({0, 1, 0, 1}, true, 32);
     styles.filterTitle = label({0, 1, 0, 1}, true, 32);
     styles.parameterName = label({0, 1, 1, 1}, true, 26);
-    // A name stays on one line; the value beside it wraps in the room that is left.
-    styles.parameterName.WordWrap = false;
     styles.parameterValue = label({0, 1, 1, 1}, false, 24);
     styles.filterField = skin.TextField;
     styles.filterField.Bold = true;
@@ -155,15 +153,18 @@ void Draw(const std::shared_ptr<Window>& keep) {
     GuiSkin& skin = Gui::Skin();
     const float scrollbarWidth = skin.ScrollbarWidth;
     skin.ScrollbarWidth = scale * width * 0.05f * window.factors.x;
-    window.scrollPosition = GuiLayout::BeginScrollView(
-        window.scrollPosition, {.Width = scale * window.factors.x * width * 0.8f, .Height = height * 0.72f});
+    const float listWidth = scale * window.factors.x * width * 0.8f;
+    window.scrollPosition =
+        GuiLayout::BeginScrollView(window.scrollPosition, {.Width = listWidth, .Height = height * 0.72f});
     for (const ShownEvent& item : window.Drawn()) {
         GuiLayout::Label(item.event.name + " [" + item.timeStamp + "]", styles.eventTitle);
         GuiLayout::BeginVertical();
         if (item.event.parameters) {
             for (const auto& [name, value] : *item.event.parameters) {
                 GuiLayout::BeginHorizontal();
-                GuiLayout::Label(name + " :", styles.parameterName);
+                // Names stand in a column of their own, so that a long value wraps beside its name instead of
+                // squeezing it.
+                GuiLayout::Label(name + " :", styles.parameterName, {.Width = listWidth * 0.5f});
                 GuiLayout::Label(value.ToString(), styles.parameterValue);
                 GuiLayout::FlexibleSpace();
                 GuiLayout::EndHorizontal();
