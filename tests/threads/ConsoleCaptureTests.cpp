@@ -4,6 +4,9 @@
 
 #include "console/InGameConsole.h"
 #include "engine/Frame.h"
+#include "engine/scene/Scene.h"
+#include "services/Attribution.h"
+#include "services/Services.h"
 
 namespace {
 
@@ -40,6 +43,52 @@ TEST(ConsoleCapture, FourThreadsLoggingAtOnceKeepTheListBounded) {
     EXPECT_EQ(InGameConsole::LogCount(), 200);
     for (int frame = 0; frame < 5; ++frame) Frame::Run();
     EXPECT_GE(shifts, 40'000 - 200);
+}
+
+}  // namespace
+
+namespace {
+
+/// Answers the advertising-id query from a thread of its own, as an attribution service may.
+class ForeignThreadAttribution final : public Services::Attribution {
+public:
+    ~ForeignThreadAttribution() override { Join(); }
+    void Start(Services::AttributionConfig) override {}
+    Services::TrackingAuthorization AuthorizationStatus() const override { return {}; }
+    std::optional<Services::AttributionRecord> Current() const override { return std::nullopt; }
+    void RequestAdvertisingId(std::function<void(const std::string&)> done) override {
+        _answer = std::thread([done] { done("a-device-nobody-listed"); });
+    }
+    void TrackEvent(const Services::AttributionEvent&) override {}
+    void TrackAdRevenue(const Services::AttributionAdRevenue&) override {}
+
+    bool Asked() const { return _answer.joinable(); }
+    void Join() {
+        if (_answer.joinable()) _answer.join();
+    }
+
+private:
+    std::thread _answer;
+};
+
+TEST(ConsoleGate, AnAnswerFromAnotherThreadIsDecidedOnTheMainThread) {
+    auto attribution = std::make_shared<ForeignThreadAttribution>();
+    Services::Installed().attribution = attribution;
+    InGameConsole::InGameConsoleInit();
+    std::thread logger([] {
+        for (int i = 0; i < 500; ++i) Log::Info("busy " + std::to_string(i));
+    });
+    while (!attribution->Asked()) Frame::Run();
+    attribution->Join();
+    logger.join();
+    InGameConsole::WaitForWorkers();
+    // The answer is in, but the gate decides only when the main thread gets to it.
+    EXPECT_EQ(InGameConsole::LogCount(), 200);
+    for (int frame = 0; frame < 3; ++frame) Frame::Run();
+    EXPECT_EQ(InGameConsole::LogCount(), 0);
+    EXPECT_FALSE(InGameConsole::HasQueuedActions());
+    EXPECT_EQ(Scene::FindObject("~_switchingButton"), nullptr);
+    Services::Installed().attribution = nullptr;
 }
 
 }  // namespace
