@@ -26,6 +26,8 @@ public:
         return *made;
     }
     T& Instantiate(GameObject& parent) const { return Instantiate(&parent); }
+    /// Builds into a dormant root of the caller's, as inside another template or `InstantiateTree`.
+    T& Build(GameObject& root) const { return _build(root); }
 
 private:
     std::string _name;

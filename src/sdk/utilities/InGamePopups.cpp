@@ -1,53 +1,124 @@
 #include "sdk/utilities/InGamePopups.h"
 
+#include "engine/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "sdk/bus/SDKLog.h"
 
 namespace {
 
+constexpr std::string_view TemplatePath = "InGamePopups/InGamePopupTemplate";
 /// Above the developer overlay, which stands at 32766.
 constexpr int PopupOrder = 32767;
 const Color Window{0.13f, 0.12f, 0.18f, 1}, ButtonColor{0.32f, 0.3f, 0.45f, 1};
 
-}  // namespace
+Template<InGamePopup> _currentTemplate_value;
 
-void InGamePopups::ShowPopup(const InGamePopup::TitleInfo& title, const InGamePopup::ContentInfo& content,
-                             const InGamePopup::ButtonInfo& closeButton,
-                             const std::vector<InGamePopup::ButtonInfo>& buttons) {
-    GameObject& root = GameObject::Create("~InGamePopup");
+/// The window the SDK ships: a dark card in the middle of the screen over a blocker, its buttons in a row below.
+InGamePopup& BuildPopupTemplate(GameObject& root) {
+    InGamePopup& popup = root.Add<InGamePopup>();
     Canvas& canvas = Canvas::AddTo(root, PopupOrder);
-    const Ref<GameObject> popup = root;
-    const auto close = [popup] {
-        if (popup) popup->SetActive(false).Destroy();
-    };
-
-    Image::TouchArea(canvas, "~BGBlocker");
+    popup._canvas = canvas;
+    popup._bgBlocker = Image::TouchArea(canvas, "~BGBlocker");
     Image& window = Image::Create(canvas, "~PopupWindow", Window).Spanning({0.06f, 0.2f}, {0.94f, 0.8f});
-    Text& titleText = Text::Create(window, "~Title", title.Text, 64).AlongTop(120, 30);
-    titleText.Style.Bold = true;
-    if (title.Style) title.Style(titleText);
-    Text& contentText = Text::Create(window, "~Content", content.Text, 44).Spanning({0, 0}, {1, 1}, {50, 170, 50, 200});
-    contentText.Aligned(Alignment::TopLeft).Plain();
-    if (content.Style) content.Style(contentText);
+    popup._popupWindowBG = window;
+    popup._popupWindowRT = window.Object().Get<RectTransform>();
+    Text& title = Text::Create(window, "~Title", "", 64).AlongTop(120, 30);
+    title.Style.Bold = true;
+    popup._titleText = title;
+    popup._contentText = Text::Create(window, "~Content", "", 44)
+                             .Spanning({0, 0}, {1, 1}, {50, 170, 50, 200})
+                             .Aligned(Alignment::TopLeft);
+    popup._contentText->Touchable().Object().Add<TMPLinkHandler>();
 
     auto& row = RowLayout::Create(window, "~Buttons", 30).Controlling(true, true).Expanding(true, false);
     row.AlongBottom(130, 40);
     row.Padded(Insets(50, 0));
-    const auto addButton = [&](const InGamePopup::ButtonInfo& info, bool alwaysCloses) {
-        Button& button = Button::Create(row, "~Button", nullptr, ButtonColor);
-        button.Object().Add<LayoutElement>(Vec2(-1, 130), Vec2(1, -1));
-        Text& label = Text::Create(button, "~Label", info.Text, 48).Unwrapped().Plain();
-        if (info.Style) info.Style(label);
-        const auto action = info.ClickAction;
-        const bool closes = alwaysCloses || info.ClosesPopup;
-        button.OnClick([action, closes, close] {
-            if (action) action();
-            if (closes) close();
-        });
-    };
-    for (const auto& info : buttons) addButton(info, false);
-    addButton(closeButton, true);
+    popup._buttonsField = row.Object();
+    popup._exampleButtonObject = Template<Button>("~Button", [](GameObject& button) -> Button& {
+        Image& face = button.Add<Image>();
+        face.Rectangle();
+        face.Tinted(ButtonColor);
+        Button& made = button.Add<Button>();
+        button.Add<LayoutElement>(Vec2(-1, 130), Vec2(1, -1));
+        Text::Create(button, "~Label", "", 48).Unwrapped();
+        return made;
+    });
+    return popup;
+}
+
+}  // namespace
+
+void InGamePopup::ShowPopup(const TitleInfo& title, const ContentInfo& content, const ButtonInfo& closeButton,
+                            const std::vector<ButtonInfo>& buttons) {
+    if (title.Styling) title.Styling(*_titleText);
+    if (content.Styling) content.Styling(*_contentText);
+    // Texts that somebody typed or a configuration holds are shown as they stand.
+    _titleText->Plain().SetText(title.Text);
+    _contentText->SetText(content.Text);
+
+    for (const ButtonInfo& info : buttons) {
+        Button& button = AddButton(info);
+        if (info.ClosesPopup) button.OnClick(this, &InGamePopup::Close);
+    }
+    const ButtonInfo ok("OK", nullptr);
+    AddButton(closeButton.IsDefault() ? ok : closeButton).OnClick(this, &InGamePopup::Close);
+}
+
+Button& InGamePopup::AddButton(const ButtonInfo& info) {
+    Button& button = _exampleButtonObject.Instantiate(*_buttonsField);
+    button.Object().SetActive(false);
+    if (info.ClickAction) button.OnClick([action = info.ClickAction] { action(); });
+    Text& label = *button.Object().GetInChildren<Text>(true);
+    if (info.Styling) info.Styling(label);
+    label.Plain().SetText(info.Text);
+    button.Object().SetActive(true);
+    return button;
+}
+
+void InGamePopup::Close() {
+    Object().SetActive(false);
+    Object().Destroy();
+}
+
+void InGamePopups::ShowPopup(const InGamePopup::TitleInfo& title, const InGamePopup::ContentInfo& content,
+                             const InGamePopup::ButtonInfo& closeButton,
+                             const std::vector<InGamePopup::ButtonInfo>& buttons) {
+    // Built switched off, filled, then switched on, so that it wakes with its texts and buttons in place.
+    const Template<InGamePopup>& recipe = _currentTemplate();
+    if (!recipe) return;
+    InGamePopup* made = nullptr;
+    InstantiateTree("~InGamePopup", nullptr, [&](GameObject& root) {
+        made = &recipe.Build(root);
+        root.SetActive(false);
+    });
+    made->ShowPopup(title, content, closeButton, buttons);
+    made->Object().SetActive(true);
+}
+
+void InGamePopups::SetPopupTemplate(const Template<InGamePopup>& inGamePopup,
+                                    bool forceAddChineseFallbackFontOfThePackage) {
+    if (!inGamePopup) return QuellarSDK::LogError("Popup Template is NULL!");
+    // Every label of this engine is set in the game's typeface, whose fallbacks already end in a Chinese face: the
+    // package's own font would add nothing to them.
+    if (forceAddChineseFallbackFontOfThePackage) _currentTemplate_value = inGamePopup;
+}
+
+const Template<InGamePopup>& InGamePopups::_currentTemplate() {
+    if (!_currentTemplate_value) SetPopupTemplate(LoadTemplate(TemplatePath), true);
+    return _currentTemplate_value;
+}
+
+Template<InGamePopup> InGamePopups::LoadTemplate(std::string_view path) {
+    if (path != TemplatePath) return {};
+    return {"~InGamePopup", &BuildPopupTemplate};
+}
+
+void TMPLinkHandler::OnPointerClick(const PointerEvent& event) {
+    const Text* text = Object().Get<Text>();
+    if (!text) return;
+    if (const auto link = text->LinkAt(event.position)) Application::OpenUrl(*link);
 }

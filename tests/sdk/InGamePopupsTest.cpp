@@ -1,0 +1,115 @@
+#include "sdk/utilities/InGamePopups.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/Application.h"
+#include "engine/Frame.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "playtest/Bot.h"
+
+namespace {
+
+using ButtonInfo = InGamePopup::ButtonInfo;
+using Names = std::vector<std::string>;
+
+std::vector<GameObject*> Popups() {
+    std::vector<GameObject*> popups;
+    for (GameObject* root : Scene::Roots()) {
+        if (root->Name == "~InGamePopup" && root->ActiveInHierarchy()) popups.push_back(root);
+    }
+    return popups;
+}
+
+Names ButtonsOf(GameObject& popup) {
+    Names labels;
+    for (Button* button : popup.GetAllInChildren<Button>())
+        labels.push_back(button->Object().GetInChildren<Text>()->GetText());
+    return labels;
+}
+
+/// Presses the popup's button with that label, as a finger would.
+void Press(GameObject& popup, std::string_view label) {
+    for (Button* button : popup.GetAllInChildren<Button>()) {
+        if (button->Object().GetInChildren<Text>()->GetText() != label) continue;
+        const auto point = playtest::TouchPoint(button->Object());
+        ASSERT_TRUE(point) << label << " is out of reach";
+        Input::Press(0, *point);
+        Input::Release(0, *point);
+        Frame::RunFor(0.1);
+        return;
+    }
+    FAIL() << "no button " << label;
+}
+
+TEST(InGamePopups, ADefaultCloseButtonIsOneOkThatCloses) {
+    InGamePopups::ShowPopup({"Title"}, {"Text"}, {});
+    Frame::Run();
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_THAT(ButtonsOf(*Popups()[0]), testing::ElementsAre("OK"));
+    Press(*Popups()[0], "OK");
+    EXPECT_TRUE(Popups().empty());
+}
+
+TEST(InGamePopups, ExtraButtonsComeFirstAndCloseOnlyWhenTheyAsk) {
+    Names pressed;
+    const auto note = [&](std::string what) { return [&, what] { pressed.push_back(what); }; };
+    InGamePopups::ShowPopup({"Title"}, {"Text"}, ButtonInfo("Done", note("done")),
+                            {ButtonInfo("Stay", note("stay")), ButtonInfo("Leave", note("leave"), {}, true)});
+    InGamePopups::ShowPopup({"Second"}, {"Text"}, {});
+    Frame::Run();
+    ASSERT_EQ(Popups().size(), 2u);
+    GameObject& first = *Popups()[0];
+    EXPECT_THAT(ButtonsOf(first), testing::ElementsAre("Stay", "Leave", "Done"));
+    // The newer popup is on top; closing it leaves the other.
+    Press(*Popups()[1], "OK");
+    ASSERT_EQ(Popups().size(), 1u);
+
+    Press(first, "Stay");
+    EXPECT_EQ(Popups().size(), 1u);
+    // The close button's own action runs, and then the popup closes.
+    Press(first, "Done");
+    EXPECT_THAT(pressed, testing::ElementsAre("stay", "done"));
+    EXPECT_TRUE(Popups().empty());
+}
+
+TEST(InGamePopups, StylingRunsBeforeTheTextIsSet) {
+    std::string seen = "not styled";
+    InGamePopups::ShowPopup({"Title", [&](Text& title) { seen = title.GetText(); }},
+                            {"Body", [](Text& body) { body.SetText("overwritten"); }}, {});
+    Frame::Run();
+    EXPECT_EQ(seen, "");
+    Names texts;
+    for (Text* text : Popups()[0]->GetAllInChildren<Text>()) texts.push_back(text->GetText());
+    EXPECT_THAT(texts, testing::Contains("Body"));
+}
+
+TEST(InGamePopups, ALinkInTheTextOpensAndTheRestDoesNot) {
+    std::vector<std::string> opened;
+    Tracked owner;
+    Application::OpenUrl.Add(&owner, [&](const std::string& url) { opened.push_back(url); });
+    InGamePopups::ShowPopup({"Title"}, {"Read <link=\"https://example.invalid/policy\">the policy</link> first."}, {});
+    Frame::Run();
+    Text* content = nullptr;
+    for (Text* text : Popups()[0]->GetAllInChildren<Text>()) {
+        if (text->Object().Name == "~Content") content = text;
+    }
+    ASSERT_TRUE(content);
+    const auto link = content->LinkPosition("https://example.invalid/policy");
+    ASSERT_TRUE(link);
+    for (const Vec2 point : {*link, *link + Vec2(0, -120)}) {
+        Input::Press(0, point);
+        Input::Release(0, point);
+        Frame::RunFor(0.1);
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.invalid/policy"));
+}
+
+TEST(InGamePopups, AnEmptyTemplateIsRefused) {
+    InGamePopups::SetPopupTemplate({}, true);
+    EXPECT_TRUE(InGamePopups::_currentTemplate());
+    EXPECT_FALSE(InGamePopups::LoadTemplate("InGamePopups/Elsewhere"));
+}
+
+}  // namespace
