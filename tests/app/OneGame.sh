@@ -7,9 +7,6 @@ data=$(mktemp -d)
 first=
 trap '[[ -n $first ]] && kill "$first" 2>/dev/null; rm -rf "$data"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# Under the address sanitizer, what the OpenGL driver keeps to the end is reported once the driver is unloaded, when it
-# can no longer be named, and would turn the exit status into 1. The game's own leaks are checked without a window.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 printf '{"coins": ' >"$data/preferences.json"
 
 "$pellucine" --data-dir "$data" 2>"$data/first.err" &

@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "host/KeepDriver.h"
 #include "host/Window.h"
 
 namespace {
@@ -36,7 +35,6 @@ MATCHER_P(Shows, expected, "") {
 }  // namespace
 
 TEST(Cameras, DrawByDepthThroughTheirMasksAndIntoTextures) {
-    KeepDriverLoaded();
     host::Window window({.offscreen = true});
     RenderSettings::Skybox = nullptr;
     Square("Red", Color::Hex(0xff0000), Red);
@@ -91,7 +89,6 @@ TEST(Cameras, DrawByDepthThroughTheirMasksAndIntoTextures) {
 }
 
 TEST(Cameras, PictureIsDrawnAtTheResolutionOrTheWindowWhicheverIsSmaller) {
-    KeepDriverLoaded();
     host::Window window({.width = 540, .height = 960, .offscreen = true});
     GameObject::Create("Camera").Add<Camera>();
     auto& canvas = Canvas::Create(GameObject::Create("Interface"), "Canvas");
@@ -111,7 +108,6 @@ TEST(Cameras, PictureIsDrawnAtTheResolutionOrTheWindowWhicheverIsSmaller) {
 }
 
 TEST(Cameras, TextStandsInTheWorldAsALabel) {
-    KeepDriverLoaded();
     host::Window window({.offscreen = true});
     Camera& camera = GameObject::Create("Camera").Add<Camera>();
     camera.ClearFlags = CameraClearFlags::SolidColor;

@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "host/KeepDriver.h"
 #include "host/Window.h"
 
 namespace {
@@ -24,7 +23,6 @@ int Brightness(Color32 pixel) {
 /// A red crate on a grey floor under the sun, a rope, a line of text and a button, drawn with no display through the
 /// window's own code path. The picture is kept in the build folder as lit-scene.png.
 TEST(Picture, LitShadowedSceneWithTextAndButtonDrawsWithoutADisplay) {
-    KeepDriverLoaded();
     host::Window window({.offscreen = true});
 
     Camera& camera = GameObject::Create("Camera").SetPosition({0, 4, -7}).Add<Camera>();
