@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the window's test on a virtual display of 1280x1024. It is skipped where Xvfb is missing, and fails without
+# Runs a window's test on a virtual display of 1280x1024. It is skipped where Xvfb is missing, and fails without
 # xdotool, which it needs to touch the window.
 set -euo pipefail
 for tool in Xvfb xvfb-run xauth; do
@@ -11,4 +11,11 @@ done
 command -v xdotool >/dev/null || { echo "xdotool is not installed (./test installs it)." >&2; exit 1; }
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+
+# Tests that start at once would pick the same free display; a claim made with mkdir is taken by one alone.
+for ((display = 99; ; display++)); do
+  [[ -e /tmp/.X$display-lock ]] && continue
+  mkdir "/tmp/.pellucine-display-$display" 2>/dev/null && break
+done
+trap 'rmdir "/tmp/.pellucine-display-$display"' EXIT
+xvfb-run -n "$display" -s "-screen 0 1280x1024x24" "$@"
