@@ -1,6 +1,9 @@
 #include "host/Window.h"
 
+#include <dlfcn.h>
+
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <utility>
 
@@ -21,7 +24,20 @@ glm::ivec2 FirstSize(const WindowOptions& options) {
     return Letterbox(glm::min(Vec2(desktop.w, desktop.h) * 0.9f, Screen::Size())).Size();
 }
 
+/// Mesa keeps some memory for the life of the process, yet is unloaded when SDL lets the display go, after which a
+/// leak checker can no longer tell whose that memory was. Held from here, its libraries stay to the end, like it.
+void HoldDriver() {
+    constexpr int keep = RTLD_LAZY | RTLD_NODELETE;
+    void* vendor = dlopen("libEGL_mesa.so.0", keep);
+    dlopen("libGLX_mesa.so.0", keep);
+    Dl_info where;
+    if (!vendor || !dladdr(dlsym(vendor, "__egl_Main"), &where) || !where.dli_fname) return;
+    // Mesa's drivers are one file under many names, in dri/ beside the vendor library.
+    dlopen((std::filesystem::path(where.dli_fname).parent_path() / "dri/swrast_dri.so").c_str(), keep);
+}
+
 void StartVideo(bool offscreen) {
+    HoldDriver();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

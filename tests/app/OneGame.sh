@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# A game holds its data folder: a second one is refused. A damaged store is set aside, and SIGTERM ends the game well.
+# A game holds its data folder: a second one is refused. A damaged store is set aside, and SIGTERM and SIGINT end the
+# game with status 0.
 set -uo pipefail
 pellucine=$1
 data=$(mktemp -d)
 first=
 trap '[[ -n $first ]] && kill "$first" 2>/dev/null; rm -rf "$data"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# Under the address sanitizer, what the OpenGL driver keeps to the end is reported once the driver is unloaded, when it
-# can no longer be named, and would turn the exit status into 1. The game's own leaks are checked without a window.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 printf '{"coins": ' >"$data/preferences.json"
 
 "$pellucine" --data-dir "$data" 2>"$data/first.err" &
@@ -34,4 +32,18 @@ first=
 [[ $status == 0 ]] || { echo "SIGTERM ended the game with status $status" >&2; failures=$((failures + 1)); }
 grep -q 'preferences.json is damaged' "$data/first.err" ||
   { echo "the damaged preferences were not reported: $(cat "$data/first.err")" >&2; failures=$((failures + 1)); }
+
+# SIGINT, as from the terminal, ends it as well as SIGTERM. A script starts its background jobs deaf to SIGINT.
+env --default-signal=INT "$pellucine" --data-dir "$data" 2>/dev/null &
+first=$!
+for _ in $(seq 100); do
+  grep -q . "$data/log.txt" 2>/dev/null && break
+  sleep 0.1
+done
+sleep 0.5
+kill -INT "$first"
+wait "$first"
+status=$?
+first=
+[[ $status == 0 ]] || { echo "SIGINT ended the game with status $status" >&2; failures=$((failures + 1)); }
 exit $((failures > 0))

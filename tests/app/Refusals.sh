@@ -41,9 +41,8 @@ done <<EOF_CASES
 1|no display|
 EOF_CASES
 
-# A driver that offers only OpenGL ES 2 stands for a machine without ES 3. What the driver keeps is not the game's leak.
-error=$(MESA_GLES_VERSION_OVERRIDE=2.0 SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 \
-  "$pellucine" --data-dir "$data/gl" 2>&1 >/dev/null)
+# A driver that offers only OpenGL ES 2 stands for a machine without ES 3.
+error=$(MESA_GLES_VERSION_OVERRIDE=2.0 SDL_VIDEODRIVER=offscreen "$pellucine" --data-dir "$data/gl" 2>&1 >/dev/null)
 got=$?
 if [[ $got != 1 || $(grep -c '' <<<"$error") != 1 || $error != *"no OpenGL ES 3"* ]]; then
   echo "without OpenGL ES 3: status $got: $error" >&2

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "host/KeepDriver.h"
+#include "engine/ui/TextLabel.h"
 #include "host/Window.h"
 
 namespace {
@@ -35,7 +35,6 @@ MATCHER_P(Shows, expected, "") {
 }  // namespace
 
 TEST(Cameras, DrawByDepthThroughTheirMasksAndIntoTextures) {
-    KeepDriverLoaded();
     host::Window window({.offscreen = true});
     RenderSettings::Skybox = nullptr;
     Square("Red", Color::Hex(0xff0000), Red);
@@ -90,7 +89,6 @@ TEST(Cameras, DrawByDepthThroughTheirMasksAndIntoTextures) {
 }
 
 TEST(Cameras, PictureIsDrawnAtTheResolutionOrTheWindowWhicheverIsSmaller) {
-    KeepDriverLoaded();
     host::Window window({.width = 540, .height = 960, .offscreen = true});
     GameObject::Create("Camera").Add<Camera>();
     auto& canvas = Canvas::Create(GameObject::Create("Interface"), "Canvas");
@@ -107,4 +105,39 @@ TEST(Cameras, PictureIsDrawnAtTheResolutionOrTheWindowWhicheverIsSmaller) {
     ASSERT_EQ(picture->Size(), Vec2(270, 480));
     EXPECT_THAT(picture->Pixel(135, 470), Shows(Color32(Color::Hex(0xff00ff))));
     EXPECT_THAT(picture->Pixel(135, 420), testing::Not(Shows(Color32(Color::Hex(0xff00ff)))));
+}
+
+TEST(Cameras, TextStandsInTheWorldAsALabel) {
+    host::Window window({.offscreen = true});
+    Camera& camera = GameObject::Create("Camera").Add<Camera>();
+    camera.ClearFlags = CameraClearFlags::SolidColor;
+    camera.BackgroundColor = Colors::White;
+    GameObject& sign = GameObject::Create("Sign").SetPosition({0, 0, 4});
+    TextLabel::Create(sign, "Label", "<s>LIAR</s>", 0.6f, Colors::Black);
+    Frame::Run();
+    const TexturePtr picture = window.Capture();
+    window.Screenshot("label.png");
+
+    // Dark ink around the middle of the picture and nowhere far from it.
+    const Vec2 middle = Vec2(camera.WorldToScreenPoint(sign.Position())) / 2.f;
+    int near = 0, far = 0;
+    for (int y = 0; y < picture->Height(); y += 2) {
+        for (int x = 0; x < picture->Width(); x += 2) {
+            if (picture->Pixel(x, y).r > 100) continue;
+            (glm::distance(Vec2(x, y), middle) < 200 ? near : far) += 1;
+        }
+    }
+    EXPECT_GT(near, 300);
+    EXPECT_EQ(far, 0);
+    // The strike runs through the middle of the word, between the letters too.
+    int struck = 0;
+    for (int x = int(middle.x) - 100; x < int(middle.x) + 100; ++x) {
+        for (int y = int(middle.y) - 16; y <= int(middle.y) + 16; ++y) {
+            if (picture->Pixel(x, y).r < 100) {
+                ++struck;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(struck, 196);
 }

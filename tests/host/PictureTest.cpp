@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Frame.h"
+#include "engine/effects/Rope.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "host/KeepDriver.h"
 #include "host/Window.h"
 
 namespace {
@@ -20,10 +20,9 @@ int Brightness(Color32 pixel) {
 
 }  // namespace
 
-/// A red crate on a grey floor under the sun, a line of text and a button, drawn with no display through the window's
-/// own code path. The picture is kept in the build folder as lit-scene.png.
+/// A red crate on a grey floor under the sun, a rope, a line of text and a button, drawn with no display through the
+/// window's own code path. The picture is kept in the build folder as lit-scene.png.
 TEST(Picture, LitShadowedSceneWithTextAndButtonDrawsWithoutADisplay) {
-    KeepDriverLoaded();
     host::Window window({.offscreen = true});
 
     Camera& camera = GameObject::Create("Camera").SetPosition({0, 4, -7}).Add<Camera>();
@@ -35,6 +34,12 @@ TEST(Picture, LitShadowedSceneWithTextAndButtonDrawsWithoutADisplay) {
         MeshBuilder().Box({{0, -0.05f, 0}}, {12, 0.1f, 12}, Color::Hex(0xb0b0b0)).Build());
     GameObject::Create("Crate").Add<MeshRenderer>(
         MeshBuilder().Box({{0, 0.75f, 0}}, Vec3(1.5f), Color::Hex(0xd03030)).Build());
+
+    GameObject& beam = GameObject::Create("Beam").SetPosition({-1.3f, 3.2f, -2});
+    Rope& rope = GameObject::Create("Rope").Add<Rope>();
+    rope.Thickness = 0.08f;
+    rope.Tint = Color::Hex(0x8a5a2b);
+    rope.Object().Child("Knot").Add<RopeAttachment>().Target = &beam;
 
     GameObject& canvas = Canvas::Create(GameObject::Create("Interface"), "Canvas").Object();
     Text& title = Text::Create(canvas, "Title", "Who is the father?", 90, Color::Hex(0x201030))
@@ -66,6 +71,12 @@ TEST(Picture, LitShadowedSceneWithTextAndButtonDrawsWithoutADisplay) {
     EXPECT_LT(Brightness(seen(shade)), Brightness(seen(lit)) * 3 / 4)
         << Brightness(seen(shade)) << " in the shadow, " << Brightness(seen(lit)) << " in the sun";
     EXPECT_GT(Brightness(seen(lit)), 450);
+
+    // The rope hangs straight down from the beam, in its own brown.
+    const Color32 hemp = seen({-1.3f, 2.2f, -2});
+    EXPECT_GT(hemp.r, hemp.g);
+    EXPECT_GT(hemp.g, hemp.b);
+    EXPECT_GT(hemp.r, hemp.b + 50);
 
     // The title is dark ink on the scene, inside its own rectangle.
     const Rect box = title.ScreenRect();

@@ -186,3 +186,31 @@ TEST_F(Stage, IgnoredLayersMeetNothingAndFrozenAxesStayPut) {
     EXPECT_EQ(slider.Position().z, 0.f);
     EXPECT_EQ(slider.Rotation(), Quat(1, 0, 0, 0));
 }
+
+TEST_F(Stage, KinematicSwitchHoldsABodyInPlaceAndAKinematicBodyPushesOthers) {
+    GameObject& crate = GameObject::Create("Crate").SetPosition({0, 3, 0});
+    auto& body = crate.Add<Rigidbody>();
+    body.IsKinematic = true;
+    crate.Add<BoxCollider>(Vec3(0.5f));
+    Frame::RunFor(0.5);
+    EXPECT_EQ(crate.Position().y, 3.f);
+    body.IsKinematic = false;
+    Frame::RunFor(0.5);
+    EXPECT_LT(crate.Position().y, 2.f);
+
+    GameObject& ball = GameObject::Create("Ball").SetPosition({1, 10, 0});
+    auto& rolling = ball.Add<Rigidbody>();
+    rolling.UseGravity = false;
+    ball.Add<SphereCollider>(0.25f);
+    Listen(ball);
+    GameObject& paddle = GameObject::Create("Paddle").SetPosition({-1, 10, 0});
+    paddle.Add<Rigidbody>().IsKinematic = true;
+    paddle.Add<BoxCollider>(Vec3(0.2f, 1, 1));
+    for (int frame = 0; frame < 60; ++frame) {
+        paddle.SetPosition(paddle.Position() + Vec3(2.f / 60, 0, 0));
+        Frame::Run();
+    }
+    EXPECT_THAT(heard, testing::Contains("Ball hit Paddle"));
+    EXPECT_GT(rolling.Velocity.x, 0.5f);
+    EXPECT_GT(ball.Position().x, 1.1f);
+}

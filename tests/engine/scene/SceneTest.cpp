@@ -4,6 +4,7 @@
 #include "engine/Frame.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -78,6 +79,8 @@ TEST(Scene, FrameRunsItsStepsInTheContractedOrder) {
     auto& hooks =
         Image::Create(Canvas::AddTo(GameObject::Create("Canvas")), "Pad").Sized({400, 400}).Object().Add<Hooks>();
     Tween::Delay(hooks, 0.001f, [] { journal.push_back("tween"); });
+    static const ClipPtr still = Clip(1).Share();
+    hooks.Object().Add<Animator>().State("Cue", still, {Cue(0, [] { journal.push_back("animator"); })});
     hooks.StartRoutine([]() -> Routine {
         co_await NextFrame();
         journal.push_back("routine");
@@ -88,7 +91,7 @@ TEST(Scene, FrameRunsItsStepsInTheContractedOrder) {
     Take();
     Frame::Run(1.0 / 60, [] { journal.push_back("draw"); });
     EXPECT_THAT(Take(), ElementsAre("hooks pointer", "hooks start", "hooks step", "hooks update", "tween", "routine",
-                                    "hooks late", "hooks gui", "draw", "end of frame"));
+                                    "animator", "hooks late", "hooks gui", "draw", "end of frame"));
 }
 
 TEST(Scene, DestructionWaitsForTheEndOfTheFrame) {

@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "host/KeepDriver.h"
 #include "host/Window.h"
 
 namespace {
@@ -45,7 +44,6 @@ struct Backdrop : Component, PointerHandler {
 
 TEST(Window, FitsTheDesktopTakesAClickAndQuits) {
     ASSERT_TRUE(std::getenv("DISPLAY")) << "run it through UnderXvfb.sh";
-    KeepDriverLoaded();
     host::Window window({.title = "Window test"});
 
     GameObject::Create("Camera").Add<Camera>().BackgroundColor = Color::Hex(0x303040);

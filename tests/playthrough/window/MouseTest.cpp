@@ -15,7 +15,6 @@
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
-#include "host/KeepDriver.h"
 #include "host/Window.h"
 #include "minigames/idfather/StampManager.h"
 #include "playtest/Bot.h"
@@ -86,7 +85,6 @@ private:
 
 TEST(Mouse, WinsTheFirstLevelInTheRealWindow) {
     ASSERT_TRUE(std::getenv("DISPLAY")) << "run it through UnderXvfb.sh";
-    KeepDriverLoaded();
     const std::string data = testing::TempDir() + "/mouse-data";
     std::filesystem::remove_all(data);
 
