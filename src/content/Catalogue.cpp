@@ -2,6 +2,7 @@
 
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/idfather/IDFather.h"
+#include "content/minigames/slapking/SlapKing.h"
 
 namespace content {
 namespace {
@@ -20,6 +21,7 @@ std::vector<Entry> Entries() {
     return {
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
+        {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
     };
 }
 
