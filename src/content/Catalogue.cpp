@@ -1,5 +1,6 @@
 #include "content/Catalogue.h"
 
+#include "content/minigames/bathroomselfie/BathroomSelfie.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/slapking/SlapKing.h"
@@ -22,6 +23,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
         {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
+        {MiniGameTypes::BathroomSelfie, BathroomSelfie, {Wa}},
     };
 }
 
