@@ -97,8 +97,8 @@ MeshPtr Partition() {
     }
     mesh.Box({{0, (Height + DoorHeight) / 2, 0}}, {DoorWidth, Height - DoorHeight, Thick}, plaster)
         .Box({{0, DoorHeight + 0.06f, -0.1f}}, {DoorWidth + 0.24f, 0.12f, 0.06f}, White, 0.02f)
-        .Append({{-1.7f, 1.75f, -0.1f}, {0, 180, 0}}, *props::Picture(props::Motif::Heart))
-        .Append({{1.9f, 1.9f, -0.1f}, {0, 180, 0}}, *props::Clock())
+        .Append({{1.25f, 1.7f, -0.1f}, {0, 180, 0}}, *props::Picture(props::Motif::Heart))
+        .Append({{-0.86f, 2.6f, -0.1f}, {0, 180, 0}}, *props::Clock())
         .Append({{2.1f, 0, -0.5f}, {0, 180, 0}}, *props::Plant(Blue))
         .Append({{-1.9f, 0, -0.35f}, {0, 180, 0}}, *props::Cabinet(0.7f, Violet))
         .Append({{-1.9f, 0.6f, -0.35f}, {0, 180, 0}}, *props::TableLamp());
@@ -452,7 +452,7 @@ MiniGameManager& Assemble(GameObject& root) {
     auto& hearts = Continuous(Hearts(root, {0, 2, -0.2f}), 3);
     fight._dummyCheater = hearts.Object();
 
-    auto& bars = RectTransform::Create(canvas, "Health bars").At(Anchors::Top, {0, -375});
+    auto& bars = RectTransform::Create(canvas, "Health bars").At(Anchors::Top, {0, -410});
     fight._cheatedHealthBar = AddHealthBar(bars, "Eugene", eugene, Green, -1);
     fight._cheaterHealthBar = AddHealthBar(bars, "Cheater", chad, Red, 1);
     Label(bars, "Versus", "VS", 64, Gold).Sized({120, 90});
