@@ -192,7 +192,6 @@ MiniGameManager& Assemble(GameObject& root) {
 
     const Stage stage(root, Mirror);
     game._camera = stage.camera;
-    stage.camera.CullingMask &= ~Layers::Mask(FlashLayer);
     game._customSun = stage.sun;
     Bathroom(root, Mood::Sky);
 
@@ -230,7 +229,7 @@ MiniGameManager& Assemble(GameObject& root) {
     pose(moves::LeanLeft(), int(SwipeDirections::Left));
     pose(moves::LeanRight(), int(SwipeDirections::Right));
 
-    // The flash: a glare over the whole mirror, on a layer that only the main view's overlay shows.
+    // The flash: a glare over the whole mirror, on a layer that the photos leave out.
     GameObject& flash = stage.camera.Object().Child("Flash", {0, 0, 0.6f}).SetLayer(FlashLayer);
     auto& selfieFlash = flash.Add<rules::SelfieFlash>();
     girl._selfieFlash = selfieFlash;
