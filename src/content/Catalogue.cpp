@@ -1,11 +1,13 @@
 #include "content/Catalogue.h"
 
+#include "content/minigames/bathroomselfie/BathroomSelfie.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
 #include "content/minigames/peeker/Peeker.h"
 #include "content/minigames/reallifetinder/RealLifeTinder.h"
+#include "content/minigames/slapking/SlapKing.h"
 
 namespace content {
 namespace {
@@ -21,11 +23,18 @@ struct Entry {
 
 std::vector<Entry> Entries() {
     using enum LevelIDs;
+    // clang-format off: one game a line, in the order of the kinds
     return {
-        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},   {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
-        {MiniGameTypes::Peeker, Peeker, {La}, true},           {MiniGameTypes::IDMother, IDMother, {Pa}, true},
-        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true}, {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
+        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
+        {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
+        {MiniGameTypes::Peeker, Peeker, {La}, true},
+        {MiniGameTypes::IDMother, IDMother, {Pa}, true},
+        {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
+        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
+        {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
+        {MiniGameTypes::BathroomSelfie, BathroomSelfie, {Wa}},
     };
+    // clang-format on
 }
 
 }  // namespace

@@ -248,7 +248,26 @@ MiniGameManager& Assemble(GameObject& root) {
     game._camera = stage.camera;
     stage.camera.CullingMask &= ~Layers::Mask(PhotoLayer);
     game._customSun = stage.sun;
+    // A house party at the karaoke bar's owner's, where he hides on the sofa to text.
     LivingRoom(root, Mood::Night);
+    static const MeshPtr decorations = MeshBuilder()
+                                           .Append({{-1.55f, 0, 1.5f}, {0, 180, 0}}, *props::Balloons())
+                                           .Append({{0.2f, 2.75f, 2.3f}, {0, 180, 0}}, *props::Bunting(3.2f))
+                                           .Build();
+    static const MeshPtr coffeeTable =
+        MeshBuilder()
+            .Box({{0, 0.42f, 0}}, {1.3f, 0.06f, 0.62f}, Wood, 0.02f)
+            .Box({{-0.55f, 0.2f, -0.24f}}, {0.06f, 0.4f, 0.06f}, Shade(Wood, 0.3f))
+            .Box({{0.55f, 0.2f, -0.24f}}, {0.06f, 0.4f, 0.06f}, Shade(Wood, 0.3f))
+            .Box({{-0.55f, 0.2f, 0.24f}}, {0.06f, 0.4f, 0.06f}, Shade(Wood, 0.3f))
+            .Box({{0.55f, 0.2f, 0.24f}}, {0.06f, 0.4f, 0.06f}, Shade(Wood, 0.3f))
+            .Box({{-0.25f, 0.48f, 0.02f}, {0, 12, 0}}, {0.42f, 0.06f, 0.42f}, Gold, 0.01f)
+            .Append({{0.22f, 0.51f, -0.05f}}, *props::Mug(Pink))
+            .Append({{0.42f, 0.51f, 0.12f}}, *props::Mug(Blue))
+            .Append({{0.05f, 0.47f, -0.18f}, {0, 70, 90}}, *props::Microphone())
+            .Build();
+    Prop(root, "Party", decorations);
+    Prop(root, "Coffee table", coffeeTable).At({0.1f, 0, -0.85f});
     const Person mike = AddMike(root);
 
     Camera& fake = AddPhotoSet(root, "Cosy night in", {40, 0, 0}, false);
