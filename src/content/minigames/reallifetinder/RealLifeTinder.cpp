@@ -211,6 +211,8 @@ MiniGameManager& Assemble(GameObject& root) {
     gameplay.rightObject = AddIndicator<RealLifeTinder_FunBehaviour>(canvas, "Fun", "🎉", Anchors::Right, {-190, 120});
     gameplay.upObject = AddIndicator<RealLifeTinder_MarryBehaviour>(canvas, "Marry", "💍", Anchors::Top, {0, -420});
     gameplay._tutorialHand = AddTutorialHand(canvas);
+    ParticleSystem& confetti = Confetti(pivot, {0, -0.4f, 2.6f});
+    gameplay.GameFinished.Add(&confetti, [&confetti] { confetti.Play(); });
 
     Profile& profile = AddProfileCard(root, canvas);
     profile.gameplay = gameplay;
