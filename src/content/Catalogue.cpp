@@ -1,5 +1,6 @@
 #include "content/Catalogue.h"
 
+#include "content/minigames/blockthebaby/BlockTheBaby.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
@@ -22,9 +23,13 @@ struct Entry {
 std::vector<Entry> Entries() {
     using enum LevelIDs;
     return {
-        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},   {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
-        {MiniGameTypes::Peeker, Peeker, {La}, true},           {MiniGameTypes::IDMother, IDMother, {Pa}, true},
-        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true}, {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
+        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
+        {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
+        {MiniGameTypes::Peeker, Peeker, {La}, true},
+        {MiniGameTypes::IDMother, IDMother, {Pa}, true},
+        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
+        {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
+        {MiniGameTypes::BlockTheBaby, BlockTheBaby, {Ma, Mb, Mc}, true},
     };
 }
 
