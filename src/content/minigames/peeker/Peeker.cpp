@@ -57,6 +57,7 @@ protected:
         lola->SetBool("Peeking", game->IsPeeking());
         // He never finds out.
         if (game->IsWon() && reginald->CurrentState() != "Oblivious") reginald->CrossFade("Oblivious");
+        if (game->IsFinished() && !game->IsWon() && lola->CurrentState() != "Busted") lola->CrossFade("Busted");
         if (game->IsFinished()) caught->Object().SetActive(false);
         if (game->FailCount() == _seenCatches) return;
         _seenCatches = game->FailCount();
@@ -147,6 +148,14 @@ ClipPtr WaveSeated() {
         Pose{.chest = {0, 24, 4}, .head = {-6, 44, -6}, .left = {18, 8, 42, -20}, .right = {10, 105, 20, 90}}.Seated(),
         Pose{.chest = {0, 24, 6}, .head = {-6, 44, -3}, .left = {18, 8, 42, -20}, .right = {10, 110, 70, 90}}.Seated(),
         Expression::Joyful).Share();
+    return clip;
+}
+
+ClipPtr Hide() {
+    static const ClipPtr clip = Sway(0.5f,
+        Pose{.chest = {16, -6, 0}, .head = {18, -10, 0}, .left = {72, -4, 118, -18}, .right = {72, -4, 118, -18}}.Seated(),
+        Pose{.chest = {18, 6, 0}, .head = {20, 10, 0}, .left = {74, -4, 120, -18}, .right = {74, -4, 120, -18}}.Seated(),
+        Expression::Crying).Share();
     return clip;
 }
 
@@ -281,7 +290,10 @@ MiniGameManager& Assemble(GameObject& root) {
     game._manAnimEvent = chadRelay;
 
     auto& confetti = Confetti(root, Meeting + Vec3(0, 0.6f, 0));
-    lola.Animator().While("Peeking", Peek()).LoopOn("Win", WaveSeated(), {Cue(0, confetti, &ParticleSystem::Play)});
+    lola.Animator()
+        .While("Peeking", Peek())
+        .Loop("Busted", Hide())
+        .LoopOn("Win", WaveSeated(), {Cue(0, confetti, &ParticleSystem::Play)});
     chad.Animator().LoopOn("Win", clips::Wave(), {Cue(0, Action(&won, [&won] { Pop(won); }))});
 
     auto& staging = root.Add<Staging>();
