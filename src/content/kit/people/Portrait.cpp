@@ -9,7 +9,8 @@ namespace {
 
 using namespace palette;
 
-constexpr float Size = 256, Outline = 6;
+/// Drawn in units of a 256-wide picture, painted this many pixels wide: about as large as it is shown.
+constexpr float Size = 256, Pixels = 136, Outline = 6;
 const Vec2 Head{128, 118};
 constexpr float HeadRadius = 62;
 
@@ -162,8 +163,9 @@ void PaintFace(Painter& paint, const Look& look) {
 }
 
 SpritePtr Draw(const Look& look, Color backdrop) {
-    Painter paint{int(Size), int(Size)};
-    paint.Clip(Path::Circle({Size / 2, Size / 2}, Size / 2))
+    Painter paint{int(Pixels), int(Pixels)};
+    paint.Scale(Vec2(Pixels / Size))
+        .Clip(Path::Circle({Size / 2, Size / 2}, Size / 2))
         .Background(Paint::Radial({Size / 2, Size / 3}, Size * 0.7f, Lighten(backdrop, 0.35f), backdrop));
     PaintHairBehind(paint, look);
     paint.Outlined(Path::Ellipse({Head.x, Size + 20}, {100, 80}), look.top, Outline, Ink)

@@ -52,7 +52,7 @@ rules::MessageLine& AddRow(GameObject& rows, int slot, const Texter& texter, Kin
     auto& row = Card(body, "Card", RowSize, offline ? Color::Hex(0xe9e6f2) : White);
 
     auto& frame = Disc(row, "Portrait", 140, offline ? Slate : Violet).At({-392, 0});
-    Image::Create(frame, "Face", Portrait(texter.look, offline ? Lilac : Blush)).Sized(Vec2(128)).Untouchable();
+    Image::Create(frame, "Face", Portrait(texter.look, Blush), offline ? Lilac : White).Sized(Vec2(128)).Untouchable();
     Line(row, "Name", texter.name, 42, offline ? Slate : Violet, {-310, 26, 300, 54});
     const std::string& text = kind == Kind::Main       ? texter.first
                               : kind == Kind::FollowUp ? texter.second
