@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/kit/people/Portrait.h"
+#include "content/kit/people/Pose.h"
 #include "content/minigames/blockthebaby/Chats.h"
 #include "engine/motion/Tween.h"
 #include "minigames/blockthebaby/BlockTheBabyMinigameManager.h"
@@ -26,6 +27,19 @@ constexpr float WaitingX = 1000;
 constexpr Color Bubble = Color::Hex(0xf4f1ff);
 
 enum class Kind { Main, FollowUp, Offline };
+
+/// The owner wakes up to all the attention, and loves it.
+ClipPtr SeatedLaugh() {
+    static const ClipPtr clip =
+        Sway(
+            0.3f,
+            Pose{.chest = {-12, 0, 0}, .head = {-14, 0, 0}, .left = {8, 18, 75, -55}, .right = {8, 18, 75, -55}}
+                .Seated(),
+            Pose{.chest = {-6, 0, 0}, .head = {-7, 0, 0}, .left = {8, 22, 80, -55}, .right = {8, 22, 80, -55}}.Seated(),
+            Expression::Joyful)
+            .Share();
+    return clip;
+}
 
 Text& Line(GameObject& parent, std::string name, std::string text, float size, Color color, Rect box) {
     return Text::Create(parent, std::move(name), std::move(text), size, color)
@@ -112,18 +126,19 @@ Template<rules::BlockTheBabyLevelController> Level(Chat (*script)()) {
             level.LevelObject = set;
             LivingRoom(set, chat.room);
             const Person owner =
-                Person(set, chat.owner, "Owner").At({-0.9f, 0, 1.2f}).Turned(-10).Doing(clips::Browse());
-            static const MeshPtr remote = props::Phone(Slate);
-            owner.Holding(Prop(set, "Remote", remote));
+                Person(set, chat.owner, "Owner").At({-0.35f, 0, 1.85f}).Doing(clips::Sit()).Feeling(Expression::Asleep);
             static const MeshPtr phone = props::Phone(Pink);
             auto& vibration = set.Add<rules::BlockTheBabyVibrationTrigger>();
-            const Person guardian =
-                Person(set, chat.guardian, "Guardian").At({0.55f, 0, 0}).Turned(12).Doing(clips::Nervous());
+            const Person guardian = Person(set, chat.guardian, "Guardian")
+                                        .At({0.55f, 0, 0.2f})
+                                        .Turned(12)
+                                        .Doing(clips::Browse())
+                                        .Feeling(Expression::Angry);
             guardian.Holding(Prop(set, "Phone", phone));
             guardian.Animator()
                 .LoopOn("Win", clips::Cheer(), {Cue(0, vibration, &rules::BlockTheBabyVibrationTrigger::VibrateBlock)})
                 .LoopOn("Lose", clips::Cry());
-            owner.Animator().LoopOn("Lose", clips::Laugh());
+            owner.Animator().LoopOn("Lose", SeatedLaugh());
 
             // The chat, in front of the camera.
             Canvas& canvas = GameCanvas(root, "Chat canvas");
