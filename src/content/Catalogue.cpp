@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "content/minigames/bathroomselfie/BathroomSelfie.h"
+#include "content/minigames/blockthebaby/BlockTheBaby.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
@@ -28,6 +29,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
         {MiniGameTypes::Peeker, Peeker, {La}, true},
+        {MiniGameTypes::BlockTheBaby, BlockTheBaby, {Ma, Mb, Mc}, true},
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
         {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},

@@ -94,7 +94,7 @@ void PeekerMinigameManager::_cheatedAnimEvent_AnimEventOccured(const std::string
         if (_inputDown) Caught();
     } else if (key == "LookingUp") {
         _initialized = true;
-        Managers::TutorialManager::HideHand();
+        _tuto->Finish();
         if (!_finished) FadeRed(0, 1, WarningFadeSeconds);
     } else if (key == "LookDown") {
         _lookingToUs = false;

@@ -15,7 +15,7 @@ using Relay = Utilities::AnimEventTriggerDetector;
 
 // Lola dines with Reginald, who reads the menu, and peeks at Chad at the bar behind him.
 const Vec3 CameraAt{0.4f, 1.95f, -2.75f};
-const Vec3 DateFace{0.05f, 1.12f, 0.7f}, PeekAt{0.92f, 1.35f, 1.9f}, Meeting{1.2f, 1.25f, 1.1f};
+const Vec3 DateFace{0.05f, 1.12f, 0.7f}, PeekAt{0.8f, 1.38f, 1.8f}, Meeting{0.95f, 1.3f, 1.2f};
 const Vec3 MenuUp{0, 1.22f, 0.34f}, MenuHalf{0, 1.06f, 0.38f}, MenuDown{0, 0.9f, 0.42f};
 
 /// How long Reginald reads between looks, in turn. The first read leaves time to learn the hold.
@@ -49,12 +49,15 @@ struct Badge {
 class Staging : public Component {
 public:
     Ref<rules::PeekerMinigameManager> game;
-    Ref<Animator> lola;
+    Ref<Animator> lola, reginald;
     Ref<Text> caught;
 
 protected:
     void OnUpdate() override {
         lola->SetBool("Peeking", game->IsPeeking());
+        // He never finds out.
+        if (game->IsWon() && reginald->CurrentState() != "Oblivious") reginald->CrossFade("Oblivious");
+        if (game->IsFinished() && !game->IsWon() && lola->CurrentState() != "Busted") lola->CrossFade("Busted");
         if (game->IsFinished()) caught->Object().SetActive(false);
         if (game->FailCount() == _seenCatches) return;
         _seenCatches = game->FailCount();
@@ -148,6 +151,14 @@ ClipPtr WaveSeated() {
     return clip;
 }
 
+ClipPtr Hide() {
+    static const ClipPtr clip = Sway(0.5f,
+        Pose{.chest = {16, -6, 0}, .head = {18, -10, 0}, .left = {72, -4, 118, -18}, .right = {72, -4, 118, -18}}.Seated(),
+        Pose{.chest = {18, 6, 0}, .head = {20, 10, 0}, .left = {74, -4, 120, -18}, .right = {74, -4, 120, -18}}.Seated(),
+        Expression::Crying).Share();
+    return clip;
+}
+
 ClipPtr Lean() {
     static const ClipPtr clip = Sway(2.2f,
         {.hips = {0, 0, 4}, .chest = {0, 0, -6}, .head = {0, -6, 6}, .left = {10, 40, 100, 40}, .right = {20, 12, 96, -30},
@@ -176,6 +187,7 @@ void DirectWatcher(Animator& reginald, Relay& relay, const Badge& badge, Text& l
     }
     reginald.State("Read 0", Read(Reads[0]).Share(), {Send(0, relay, "LookDown"), Shows(0.35f, badge, Reading, Green)})
         .Then("Glance 0");
+    reginald.Loop("Oblivious", Read(Reads[0]).Share(), {Shows(0, badge, Reading, Green)});
     reginald.On("Fail", Outrage(),
                 {Shows(0, badge, Furious, Red), Cue(0.3f, Action(&lost, [&lost] { Pop(lost); })),
                  Send(FailedAt, relay, "Failed")});
@@ -272,18 +284,22 @@ MiniGameManager& Assemble(GameObject& root) {
     game._cheaterAnimEvent = lolaRelay;
 
     // Chad, who poses at the bar.
-    const Person chad = Person(root, cast::Chad, "Chad").At({1.7f, 0, 1.85f}).Turned(-28).Doing(Lean());
+    const Person chad = Person(root, cast::Chad, "Chad").At({1.3f, 0, 1.75f}).Turned(-24).Doing(Lean());
     auto& chadRelay = chad.Object().Add<Relay>();
     game._manAnimator = chad.Animator();
     game._manAnimEvent = chadRelay;
 
     auto& confetti = Confetti(root, Meeting + Vec3(0, 0.6f, 0));
-    lola.Animator().While("Peeking", Peek()).LoopOn("Win", WaveSeated(), {Cue(0, confetti, &ParticleSystem::Play)});
+    lola.Animator()
+        .While("Peeking", Peek())
+        .Loop("Busted", Hide())
+        .LoopOn("Win", WaveSeated(), {Cue(0, confetti, &ParticleSystem::Play)});
     chad.Animator().LoopOn("Win", clips::Wave(), {Cue(0, Action(&won, [&won] { Pop(won); }))});
 
     auto& staging = root.Add<Staging>();
     staging.game = game;
     staging.lola = lola.Animator();
+    staging.reginald = reginald.Animator();
     staging.caught = caught;
 
     auto& tutorial = root.Add<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
