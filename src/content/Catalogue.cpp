@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "content/minigames/idfather/IDFather.h"
+#include "content/minigames/notthefather/NotTheFather.h"
 
 namespace content {
 namespace {
@@ -18,6 +19,7 @@ std::vector<Entry> Entries() {
     using enum LevelIDs;
     return {
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
+        {MiniGameTypes::NotTheFather, NotTheFather, {Aa, Ab, Ac}},
     };
 }
 
