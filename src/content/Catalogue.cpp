@@ -2,6 +2,7 @@
 
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/notthefather/NotTheFather.h"
+#include "content/minigames/shirtcleaning/ShirtCleaning.h"
 
 namespace content {
 namespace {
@@ -20,6 +21,7 @@ std::vector<Entry> Entries() {
     return {
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::NotTheFather, NotTheFather, {Aa, Ab, Ac}},
+        {MiniGameTypes::ShirtCleaning, ShirtCleaning, {Ia}, true},
     };
 }
 

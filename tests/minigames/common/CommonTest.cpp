@@ -5,9 +5,11 @@
 #include "engine/physics/Collider.h"
 #include "minigames/common/Countdown.h"
 #include "minigames/common/DragFollower.h"
+#include "minigames/common/FingerprintBrushController.h"
 #include "minigames/common/PaintCounter.h"
 #include "minigames/common/Scenario.h"
 #include "minigames/common/ShirtCleaningInputManager.h"
+#include "minigames/common/TattooBrushController.h"
 
 namespace MiniGames::ShirtCleaning_Minigame::ShirtCleaning_Scripts {
 namespace {
@@ -169,3 +171,68 @@ TEST(ShirtBrush, DragsMoveTheTargetByStepsWithinBoundsAndTheToolSpringsAfterIt) 
 
 }  // namespace
 }  // namespace MiniGames::ShirtCleaning_Minigame::ShirtCleaning_Scripts
+
+namespace GameMechBehaviours::MiniGames::TattooErase {
+namespace {
+
+TEST(TattooBrush, SidewaysDragsMoveItInDepthAndResetHoldsItAtTheStart) {
+    GameObject& root = GameObject::Create("Game");
+    auto& relay = root.Add<InputManager>();
+    auto& brush = root.Add<BrushController>();
+    brush._movingObject = root.Child("Brush", {0, 0.2f, 0});
+    brush._targetPosWithoutLerp = root.Child("Target");
+    brush._stepSize = 0.01f;
+    brush.Dispose();  // Nothing to let go of yet.
+    brush.Initialize(relay);
+
+    brush.Move({.delta = {20, 0}});
+    // z = 0.2; y = 0.2; x = Lerp(-1, 1, 0.35 * 0.2 / 2 - 0.2 / 2) = Lerp(-1, 1, 0) = -1.
+    EXPECT_NEAR(glm::distance(brush._targetPosWithoutLerp->Position(), Vec3(-1, 0.2f, 0.2f)), 0, 1e-5f);
+
+    brush.Reset();
+    EXPECT_EQ(brush._targetPosWithoutLerp->Position(), Vec3(0, 0.2f, 0));
+    brush.Move({.delta = {20, 0}});
+    EXPECT_EQ(brush._targetPosWithoutLerp->Position(), Vec3(0, 0.2f, 0));
+    brush.Continue();
+    brush.Move({.delta = {0, -40}});
+    EXPECT_NEAR(brush._targetPosWithoutLerp->Position().y, -0.2f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace GameMechBehaviours::MiniGames::TattooErase
+
+namespace {
+
+TEST(FingerprintBrush, DustsOnlyWhileTheFingerIsDown) {
+    GameObject& root = GameObject::Create("Game");
+    auto& relay = root.Add<MiniGames::ShirtCleaning_Minigame::ShirtCleaning_Scripts::ShirtCleaningInputManager>();
+    auto& brush = root.Add<FingerprintBrushController>();
+    brush._inputManager = relay;
+    brush._movingObject = root.Child("Brush");
+    brush._targetPosWithoutLerp = root.Child("Target");
+    brush._angularObject = brush._movingObject->Child("Handle");
+    brush._hitNearby = root.Add<HitNearbyPainter>();
+    brush._hitNearby->SetEnabled(false);
+    auto& dust = root.Child("Dust").Add<ParticleSystem>();
+    brush._particles.Particles = {dust};
+    Frame::Run();
+    brush.Initialize();
+    EXPECT_TRUE(brush.IsEnabled());
+    Frame::RunFor(0.3);
+    EXPECT_NEAR(brush._angularObject->LocalScale().x, 1.4f, 1e-4f);
+
+    relay.OnSelected();
+    EXPECT_TRUE(brush._hitNearby->Enabled());
+    EXPECT_TRUE(dust.EmissionEnabled);
+    relay.OnReleased();
+    EXPECT_FALSE(brush._hitNearby->Enabled());
+    EXPECT_FALSE(dust.EmissionEnabled);
+
+    brush.Dispose();
+    relay.OnSelected();
+    EXPECT_FALSE(brush._hitNearby->Enabled());
+    Frame::RunFor(0.3);
+    EXPECT_EQ(brush._angularObject->LocalScale(), Vec3(0));
+}
+
+}  // namespace
