@@ -15,6 +15,10 @@ PaintableTexture& Surface(Color32 fill = Colors::Clear) {
 
 const Brush Pen{.Color = Colors::White, .Radius = 0.05f, .Hardness = 0.5f, .Strength = 1};
 
+int TexelsNotClear(PaintableTexture& surface) {
+    return int(std::ranges::count_if(surface.Texture()->Pixels(), [](Color32 texel) { return texel.a > 10; }));
+}
+
 uint8_t AlphaAt(PaintableTexture& surface, int x, int y) {
     return surface.Texture()->Pixel(x, y).a;
 }
@@ -102,11 +106,24 @@ TEST(Paintable, CountersMeasureWhatWasPainted) {
     changes.Recount();
     EXPECT_EQ(changes.count(), 11);
     EXPECT_EQ(heard, (std::vector<int>{10, 11}));
+    changes.SetEnabled(true);
+
+    // Brushed on, only the dabs' texels are counted again, and to the same count as all of them.
+    const Brush rub{.Mode = Brush::Blend::Erase, .Radius = 0.08f, .Strength = 0.3f};
+    for (int i = 0; i < 5; ++i) {
+        surface.Stroke({-0.4f, -0.3f + 0.1f * float(i)}, {0.4f, 0.2f - 0.1f * float(i)}, rub);
+        Frame::Run();
+    }
+    const int brushed = changes.count();
+    EXPECT_GT(brushed, 11);
+    changes.Recount();
+    EXPECT_EQ(changes.count(), brushed);
+    changes.SetEnabled(true);
 
     // Against a reference of its own: everything that is not clear has changed.
     changes.Reference = Texture::Create(100, 100, Colors::Clear);
     changes.Recount();
-    EXPECT_EQ(changes.count(), 10000 - 10);
+    EXPECT_EQ(changes.count(), TexelsNotClear(surface));
 }
 
 TEST(Paintable, HitNearbyPainterStrokesWithinReachWhileEnabledAndOnceOnRequest) {

@@ -103,7 +103,9 @@ void PaintableTexture::Dab(Vec2 local, const Brush& brush) {
     const int top = std::min(int(std::ceil(centre.y + radius.y)), texture.Height());
     if (left >= right || bottom >= top) return;
 
-    const auto pixels = texture.Edit({left, bottom, right - left, top - bottom});
+    const PixelRect area{left, bottom, right - left, top - bottom};
+    const uint64_t versionBefore = texture.Version();
+    const auto pixels = texture.Edit(area);
     const float strength = std::min(brush.Strength, 1.f);
     for (int y = bottom; y < top; ++y) {
         for (int x = left; x < right; ++x) {
@@ -118,6 +120,7 @@ void PaintableTexture::Dab(Vec2 local, const Brush& brush) {
             }
         }
     }
+    Painted(area, versionBefore);
 }
 
 void PaintableTexture::Stroke(Vec2 from, Vec2 to, const Brush& brush) {
@@ -202,31 +205,85 @@ void PointerPainter::MoveTool(Vec2 local) {
     if (Tool) Tool->SetPosition(Target->Object().TransformPoint({local, -ToolLift}));
 }
 
-void ChangeCounter::Recount() {
-    if (!Target) return;
+bool ChangeCounter::Differs(int x, int y) const {
     const ::Texture& texture = *Target->Texture();
     const ::Texture* reference = Reference ? Reference.get() : Target->Source.get();
+    const Color32 now = texture.Pixels()[size_t(y) * size_t(texture.Width()) + size_t(x)];
+    const Color32 was = reference ? reference->Pixel(x, y) : Color32(Colors::Clear);
+    // As they look: clear is clear whatever colour it is of.
+    const auto strays = [&](uint8_t a, uint8_t b, bool byAlpha) {
+        const int seen = byAlpha ? a * now.a / 255 : a, seenWas = byAlpha ? b * was.a / 255 : b;
+        return std::abs(seen - seenWas) > Tolerance;
+    };
+    return strays(now.r, was.r, true) || strays(now.g, was.g, true) || strays(now.b, was.b, true) ||
+           strays(now.a, was.a, false);
+}
+
+void ChangeCounter::Recount() {
+    if (!Target) return;
+    Listen();
+    const ::Texture& texture = *Target->Texture();
+    _changed.assign(texture.Pixels().size(), 0);
     int changed = 0;
     for (int y = 0; y < texture.Height(); ++y) {
         for (int x = 0; x < texture.Width(); ++x) {
-            const Color32 now = texture.Pixels()[size_t(y) * size_t(texture.Width()) + size_t(x)];
-            const Color32 was = reference ? reference->Pixel(x, y) : Color32(Colors::Clear);
-            // As they look: clear is clear whatever colour it is of.
-            const auto strays = [&](uint8_t a, uint8_t b, bool byAlpha) {
-                const int seen = byAlpha ? a * now.a / 255 : a, seenWas = byAlpha ? b * was.a / 255 : b;
-                return std::abs(seen - seenWas) > Tolerance;
-            };
-            changed += strays(now.r, was.r, true) || strays(now.g, was.g, true) || strays(now.b, was.b, true) ||
-                       strays(now.a, was.a, false);
+            const bool differs = Differs(x, y);
+            _changed[size_t(y) * size_t(texture.Width()) + size_t(x)] = differs;
+            changed += differs;
         }
     }
     _counted = true;
-    _countedVersion = texture.Version();
-    if (std::exchange(_count, changed) != changed) Updated(changed);
+    _lostTrack = false;
+    _dirty = {};
+    _countedVersion = _knownVersion = texture.Version();
+    Publish(changed);
+}
+
+void ChangeCounter::Listen() {
+    if (_heard == Target) return;
+    if (_heard) _heard->Painted.Remove(this, &ChangeCounter::Heard);
+    Target->Painted.Add(this, &ChangeCounter::Heard);
+    _heard = Target;
+    _lostTrack = true;
+}
+
+void ChangeCounter::Heard(PixelRect area, uint64_t versionBefore) {
+    if (versionBefore != _knownVersion) _lostTrack = true;
+    _knownVersion = Target->Texture()->Version();
+    if (_dirty.Empty()) {
+        _dirty = area;
+        return;
+    }
+    const int left = std::min(_dirty.x, area.x), bottom = std::min(_dirty.y, area.y);
+    const int right = std::max(_dirty.x + _dirty.width, area.x + area.width);
+    const int top = std::max(_dirty.y + _dirty.height, area.y + area.height);
+    _dirty = {left, bottom, right - left, top - bottom};
 }
 
 void ChangeCounter::OnLateUpdate() {
-    if (Target && (!_counted || Target->Texture()->Version() != _countedVersion)) Recount();
+    if (!Target) return;
+    Listen();
+    const ::Texture& texture = *Target->Texture();
+    if (_counted && texture.Version() == _countedVersion) return;
+    if (!_counted || _lostTrack || texture.Version() != _knownVersion) return Recount();
+
+    // Only what the dabs since the last count touched.
+    int changed = _count;
+    for (int y = _dirty.y; y < _dirty.y + _dirty.height; ++y) {
+        for (int x = _dirty.x; x < _dirty.x + _dirty.width; ++x) {
+            uint8_t& was = _changed[size_t(y) * size_t(texture.Width()) + size_t(x)];
+            const uint8_t differs = Differs(x, y);
+            changed += int(differs) - int(was);
+            was = differs;
+        }
+    }
+    _dirty = {};
+    _countedVersion = texture.Version();
+    Publish(changed);
+}
+
+void ChangeCounter::Publish(int count) {
+    if (std::exchange(_count, count) != count) Updated(count);
 }
 
 float ChannelCounter::Ratio(TextureChannel channel) const {

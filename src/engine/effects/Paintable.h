@@ -75,6 +75,10 @@ public:
     /// Dabs from one point to the other, the first point excluded: it was dabbed when the stroke got there.
     void Stroke(Vec2 from, Vec2 to, const Brush& brush);
 
+    /// After each dab: the texels it touched, and the texture's version before it, so that a listener can tell
+    /// whether anything else changed the picture in between.
+    Event<PixelRect, uint64_t> Painted;
+
 private:
     float MaskAt(int x, int y) const;
 
@@ -150,22 +154,33 @@ public:
     /// What unchanged looks like, of the target's size; none compares with the target's `Source`.
     TexturePtr Reference;
     /// How far any channel may stray, in bytes and as seen (colour times alpha), before a texel counts as changed.
+    /// Set these two before the first count, or `Recount` after changing them.
     int Tolerance = 8;
     /// With the new count, when it has changed.
     Event<int> Updated;
 
     /// 0 until the first count.
     int count() const { return _count; }
-    /// Counts now, enabled or not.
+    /// Counts every texel now, enabled or not.
     void Recount();
 
 protected:
     void OnLateUpdate() override;
 
 private:
+    bool Differs(int x, int y) const;
+    void Listen();
+    void Heard(PixelRect area, uint64_t versionBefore);
+    void Publish(int count);
+
     int _count = 0;
-    uint64_t _countedVersion = 0;
     bool _counted = false;
+    /// One per texel: whether it was counted as changed. Only the texels that dabs touched are counted again.
+    std::vector<uint8_t> _changed;
+    uint64_t _countedVersion = 0, _knownVersion = 0;
+    PixelRect _dirty;
+    bool _lostTrack = true;
+    Ref<PaintableTexture> _heard;
 };
 
 /// The mean of each channel of its target, from 0 to 1, as of now.
