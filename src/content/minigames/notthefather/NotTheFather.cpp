@@ -50,12 +50,15 @@ struct Show : Component {
     }
 };
 
-/// Says which question is on once the verdict buttons are up.
+/// Says what to do while its object is on; once it goes, the reactions have the stage.
 struct PromptSwap : Component {
     Ref<Text> prompt;
     std::string text;
 
     void OnEnable() override { prompt->SetText(text); }
+    void OnDisable() override {
+        if (prompt) prompt->Object().SetActive(false);
+    }
 };
 
 SpritePtr DnaStrip(const std::vector<float>& bands, Color ink) {
@@ -257,7 +260,7 @@ MiniGameManager& Assemble(GameObject& root) {
 
     Canvas& canvas = GameCanvas(root);
     controller._miniGameCanvas = canvas;
-    Text& prompt = Prompt(canvas, "Rub off the cover! 🪙");
+    Text& prompt = Prompt(canvas, "Is he the father? 🧬");
     const Bubble bubble = SpeechBubble(canvas, "Speech", "", {900, 130});
     bubble.body.At(Anchors::Top, {0, -370}).Hidden();
 
@@ -267,6 +270,10 @@ MiniGameManager& Assemble(GameObject& root) {
     show.right = Label(canvas, "Right", "Correct! ✅", 120, Green).At(Anchors::Bottom, {0, 300}).Hidden();
     show.wrong = Label(canvas, "Wrong", "Wrong! ❌", 120, Red).At(Anchors::Bottom, {0, 300}).Hidden();
     show.confetti = Confetti(root, {0, 2.2f, 0.3f});
+
+    auto& rubbing = parts.scratching->Add<PromptSwap>();
+    rubbing.prompt = prompt;
+    rubbing.text = "Rub off the cover! 🪙";
 
     auto& verdict = RectTransform::Create(canvas, "Verdict").Stretched();
     verdict.Object().SetActive(false);
