@@ -6,8 +6,10 @@
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
+#include "content/minigames/notthefather/NotTheFather.h"
 #include "content/minigames/peeker/Peeker.h"
 #include "content/minigames/reallifetinder/RealLifeTinder.h"
+#include "content/minigames/shirtcleaning/ShirtCleaning.h"
 #include "content/minigames/slapking/SlapKing.h"
 
 namespace content {
@@ -26,8 +28,10 @@ std::vector<Entry> Entries() {
     using enum LevelIDs;
     // clang-format off: one game a line, in the order of the kinds
     return {
+        {MiniGameTypes::NotTheFather, NotTheFather, {Aa, Ab, Ac}},
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
+        {MiniGameTypes::ShirtCleaning, ShirtCleaning, {Ia}, true},
         {MiniGameTypes::Peeker, Peeker, {La}, true},
         {MiniGameTypes::BlockTheBaby, BlockTheBaby, {Ma, Mb, Mc}, true},
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},

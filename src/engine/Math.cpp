@@ -45,6 +45,25 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }
 
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+    smoothTime = std::max(smoothTime, 1e-4f);
+    const float omega = 2 / smoothTime, x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vec3 change = current - target;
+    const float maxChange = maxSpeed * smoothTime;
+    if (glm::dot(change, change) > maxChange * maxChange) change = Normalized(change) * maxChange;
+    const Vec3 goal = current - change;
+    const Vec3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    Vec3 next = goal + (change + temp) * decay;
+    // Past the target: stop on it.
+    if (glm::dot(target - current, next - target) > 0) {
+        next = target;
+        velocity = (next - target) / std::max(deltaTime, 1e-6f);
+    }
+    return next;
+}
+
 Vec3 Normalized(Vec3 v) {
     return glm::dot(v, v) > Tiny ? glm::normalize(v) : Vec3(0);
 }

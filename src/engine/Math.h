@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 
 // Space is left-handed: x right, y up, z forward. Angles are degrees. Vectors start as zero, rotations as identity.
 using Vec2 = glm::vec2;
@@ -77,6 +78,10 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
+/// A critically damped spring towards the target that reaches it in about `smoothTime` seconds and never overshoots
+/// it. `velocity` carries the spring from one call to the next; the speed is capped at `maxSpeed`.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
+                float maxSpeed = std::numeric_limits<float>::infinity());
 /// Zero stays zero.
 Vec3 Normalized(Vec3 v);
 /// The unsigned angle between two directions.

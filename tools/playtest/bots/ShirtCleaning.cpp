@@ -1,0 +1,88 @@
+#include <array>
+
+#include "engine/Application.h"
+#include "minigames/common/DragFollower.h"
+#include "minigames/shirtcleaning/CleanerHandler.h"
+#include "playtest/Bot.h"
+
+namespace playtest {
+namespace {
+
+namespace rules = MiniGames::ShirtCleaning_Minigame::ShirtCleaning_Scripts;
+
+constexpr float Margin = 150;
+
+/// The tool at work now: the spray, or the brush once the spray has gone.
+Ref<rules::CleanerHandler> ActiveTool() {
+    for (rules::CleanerHandler* tool : Scene::FindAll<rules::CleanerHandler>()) {
+        if (tool->Object().ActiveInHierarchy()) return tool;
+    }
+    return nullptr;
+}
+
+/// Where on the surface most work is still to do, as a person would see it: the middle of the worst patch, nearest
+/// the tool among equals; none when all is done. Spraying covers the lipstick with foam, scrubbing takes it away.
+std::optional<Vec2> Unfinished(PaintableTexture& surface, Vec2 near, bool spraying) {
+    constexpr int Patches = 6, Step = 3;
+    const Texture& picture = *surface.Texture();
+    const auto todo = [&](int x, int y) {
+        if (!spraying) return picture.Pixel(x, y).a > 60;
+        const Texture& mask = *surface.Mask;
+        return mask.Pixel(x * mask.Width() / picture.Width(), y * mask.Height() / picture.Height()).a > 128 &&
+               picture.Pixel(x, y).a < 120;
+    };
+    std::array<std::array<Vec3, Patches>, Patches> patches{};  // Sums of x, y and the count.
+    for (int y = 1; y < picture.Height(); y += Step) {
+        for (int x = 1; x < picture.Width(); x += Step) {
+            if (todo(x, y))
+                patches[size_t(y * Patches / picture.Height())][size_t(x * Patches / picture.Width())] += Vec3(x, y, 1);
+        }
+    }
+    std::optional<Vec2> best;
+    float bestCount = 0, bestDistance = 0;
+    for (const auto& row : patches) {
+        for (const Vec3& patch : row) {
+            if (patch.z < 4) continue;
+            const Vec2 local = (Vec2(patch) / patch.z + 0.5f) / picture.Size() * surface.Size - surface.Size / 2.f;
+            const float distance = glm::distance(local, near);
+            if (!best || patch.z > bestCount * 1.2f || (patch.z > bestCount / 1.2f && distance < bestDistance)) {
+                best = local, bestCount = std::max(bestCount, patch.z), bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+/// Steers the tool there by a drag, then works the spot: the spray is held over it, the brush goes to and fro.
+bool Play(Player& player) {
+    const Ref<rules::CleanerHandler> tool = ActiveTool();
+    const Ref<rules::BrushController> follower = Scene::Find<rules::BrushController>();
+    if (!tool || !follower || !tool->_painter || tool->_painter->Targets.empty()) return false;
+    const bool spraying = tool->_cleanerType == rules::CleanerHandler::Cleaner::Spray;
+    PaintableTexture& surface = *tool->_painter->Targets.front();
+
+    const Vec3 aim = follower->_targetPosWithoutLerp->Position();
+    const Vec2 here = Vec2(surface.LocalPoint(aim));
+    const auto spot =
+        player.WantsToLose ? std::optional<Vec2>(-surface.Size * 0.42f) : Unfinished(surface, here, spraying);
+    if (!spot) return false;
+
+    const Vec2 drag = (*spot - here) / follower->_stepSize;
+    const Vec2 screen{Screen::Width(), Screen::Height()};
+    const Vec2 start = glm::clamp(screen / 2.f - drag / 2.f, Vec2(Margin), screen - Margin);
+    player.Press(start);
+    player.MoveTo(start + drag, std::clamp(glm::length(drag) / 1500, 0.2f, 0.6f));
+    const Vec2 end = start + drag, wiggle = Vec2(0.035f, 0.02f) / follower->_stepSize;
+    for (int pass = 0; pass < 3; ++pass) {
+        player.MoveTo(end + wiggle, spraying ? 0.25f : 0.18f);
+        player.MoveTo(end - wiggle * Vec2(1, -1), spraying ? 0.25f : 0.18f);
+        if (!tool || !tool->Object().ActiveInHierarchy()) break;
+    }
+    player.Release();
+    return true;
+}
+
+const RegisterBot bot(MiniGameTypes::ShirtCleaning, Play);
+
+}  // namespace
+}  // namespace playtest
