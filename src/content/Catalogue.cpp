@@ -6,6 +6,7 @@
 #include "content/minigames/liedetector/LieDetector.h"
 #include "content/minigames/peeker/Peeker.h"
 #include "content/minigames/reallifetinder/RealLifeTinder.h"
+#include "content/minigames/stealthmaster/StealthMaster.h"
 
 namespace content {
 namespace {
@@ -22,9 +23,13 @@ struct Entry {
 std::vector<Entry> Entries() {
     using enum LevelIDs;
     return {
-        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},   {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
-        {MiniGameTypes::Peeker, Peeker, {La}, true},           {MiniGameTypes::IDMother, IDMother, {Pa}, true},
-        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true}, {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
+        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
+        {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
+        {MiniGameTypes::Peeker, Peeker, {La}, true},
+        {MiniGameTypes::IDMother, IDMother, {Pa}, true},
+        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
+        {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
+        {MiniGameTypes::StealthMaster, StealthMaster, {Ha, Hb, Hc}, true},
     };
 }
 
