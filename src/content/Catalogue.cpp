@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "content/minigames/chatmaster/ChatMaster.h"
+#include "content/minigames/handledates/HandleDates.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
@@ -30,6 +31,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
         {MiniGameTypes::StealthMaster, StealthMaster, {Ha, Hb, Hc}, true},
+        {MiniGameTypes::HandleDates, HandleDates, {Fa, Fb}, true},
     };
 }
 
