@@ -167,4 +167,71 @@ TEST_F(Talk, AnUnwatchedRoseAdShrinksTheButtonAndTheTalkGoesOn) {
     GameConfig::SetRoseRewarded(false);
 }
 
+TEST(DiscoLight, ChangesColourOnceASecondWithinTheFullRangeUntilItIsFinished) {
+    auto& disco = GameObject::Create("Disco").Add<DiscoLightBehaviour>();
+    disco.DiscoLight = GameObject::Create("Sun").Add<Light>();
+    std::vector<Color> seen;
+    for (int frame = 0; frame < 300; ++frame) {
+        Frame::Run();
+        const Color now = disco.DiscoLight->GetColor();
+        for (const float part : {now.r, now.g, now.b}) ASSERT_TRUE(part >= 0 && part <= 1) << part;
+        if (frame % 60 == 59) seen.push_back(now);
+    }
+    EXPECT_NE(seen.front(), seen.back());
+    disco.IsFinished = true;
+    Frame::RunFor(1.1);
+    const Color stopped = disco.DiscoLight->GetColor();
+    Frame::RunFor(2);
+    EXPECT_EQ(disco.DiscoLight->GetColor(), stopped);
+}
+
+/// The playboy on an empty floor, a rose and a meeting spot under him.
+TEST(Playboy, TakesTheRoseAndIgnoresASpotThatIsNotEnabledThenMeetsAtAnEnabledOne) {
+    HandleDatesPlayboyController* man = nullptr;
+    HandleDatesMeetArea* spot = nullptr;
+    HandleDatesSpecialGift* rose = nullptr;
+    InstantiateTree("Party", nullptr, [&](GameObject& root) {
+        GameObject& body = root.Child("Playboy", {0, 0, -20});
+        auto& rigidbody = body.Add<Rigidbody>();
+        rigidbody.UseGravity = false;
+        body.Add<CapsuleCollider>(0.3f, 1.6f).Center = {0, 0.8f, 0};
+        man = &body.Add<HandleDatesPlayboyController>();
+        man->_body = rigidbody;
+        man->_playerAnimator = body.Add<Animator>().State("Idle").Object().Get<Animator>();
+        man->_flower = body.Child("Flower").SetActive(false);
+        man->EyeViewTransform = body.Child("Eyes", {0, 1.6f, 0});
+
+        GameObject& area = root.Child("Spot");
+        spot = &area.Add<HandleDatesMeetArea>();
+        area.Add<BoxCollider>(Vec3(1, 2, 1)).IsTrigger = true;
+        spot->Sign = area.Child("Sign");
+        auto& partner = root.Child("Date", {0, 0, 1.5f}).Add<HandleDatesPartnerBehaviour>();
+        partner.EyeViewHeight = partner.LookAtTransform = partner.Object();
+        partner.PartnerAnimator = partner.Object().Add<Animator>().State("Idle").Object().Get<Animator>();
+        spot->PartnerBehaviour = partner;
+        rose = &root.Child("Rose").Add<HandleDatesSpecialGift>();
+        rose->Object().Add<SphereCollider>(0.4f).IsTrigger = true;
+    });
+    auto& camera = GameObject::Create("Camera").Add<Camera>();
+    auto& stick = GameObject::Create("Stick").Add<HandleDatesInputManager>();
+    man->Initialize(stick, camera);
+    Frame::Run();
+
+    man->Object().SetPosition({0, 0, 0});
+    Frame::RunFor(0.1);
+    EXPECT_TRUE(rose->IsTaken);
+    EXPECT_TRUE(man->_haveSpecialGift);
+    EXPECT_TRUE(man->_flower->ActiveSelf());
+    EXPECT_FALSE(man->inputDisabled);
+
+    man->Object().SetPosition({0, 0, -20});
+    Frame::RunFor(0.1);
+    spot->IsEnable = true;
+    man->Object().SetPosition({0, 0, 0});
+    Frame::RunFor(0.1);
+    EXPECT_TRUE(man->inputDisabled);
+    EXPECT_FALSE(spot->IsEnable);
+    EXPECT_NEAR(man->Object().Euler().y, 0, 0.5f);  // Turned to the date, to the north.
+}
+
 }  // namespace

@@ -294,7 +294,7 @@ MiniGameManager& Assemble(GameObject& root) {
     follower.FollowOffset = FollowOffset;
     follower.FollowSpeed = 5;
     follower.MeetingPartnerOffset = {0.35f, 1.75f, -1.2f};
-    follower.SlapViewOffset = {2.6f, 2.2f, -2.6f};
+    follower.SlapViewOffset = {2.4f, 3.4f, -3.6f};
 
     Canvas& canvas = GameCanvas(root);
     game._canvas = canvas;
