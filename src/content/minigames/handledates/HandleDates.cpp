@@ -31,7 +31,7 @@ struct PartyCamera : Component {
         const Vec3 at = playboy->Position();
         camera->Object()
             .SetPosition(at + FollowOffset)
-            .SetRotation(Math::LookRotation(-FollowOffset + Vec3(0, 0, 3.2f)));
+            .SetRotation(Math::LookRotation(-FollowOffset + Vec3(0, 0, 4.5f)));
     }
 };
 
@@ -284,7 +284,7 @@ MiniGameManager& Assemble(GameObject& root) {
     game._endGameScore = 100;
     game._hasFailScreen = true;
 
-    const Stage stage(root, {.from = FollowOffset, .at = {0, 0, 3.2f}, .fieldOfView = 50});
+    const Stage stage(root, {.from = FollowOffset, .at = {0, 0, 4.5f}, .fieldOfView = 50});
     game._camera = stage.camera;
     game._customSun = stage.sun;
     stage.sun.Object().SetLocalEuler({58, -24, 0});
