@@ -3,6 +3,7 @@
 #include "content/minigames/bathroomselfie/BathroomSelfie.h"
 #include "content/minigames/blockthebaby/BlockTheBaby.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
+#include "content/minigames/handledates/HandleDates.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
@@ -11,6 +12,7 @@
 #include "content/minigames/reallifetinder/RealLifeTinder.h"
 #include "content/minigames/shirtcleaning/ShirtCleaning.h"
 #include "content/minigames/slapking/SlapKing.h"
+#include "content/minigames/stealthmaster/StealthMaster.h"
 
 namespace content {
 namespace {
@@ -26,11 +28,14 @@ struct Entry {
 
 std::vector<Entry> Entries() {
     using enum LevelIDs;
-    // clang-format off: one game a line, in the order of the kinds
+    // One game a line, in the order of the kinds.
+    // clang-format off
     return {
         {MiniGameTypes::NotTheFather, NotTheFather, {Aa, Ab, Ac}},
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
+        {MiniGameTypes::HandleDates, HandleDates, {Fa, Fb}, true},
+        {MiniGameTypes::StealthMaster, StealthMaster, {Ha, Hb, Hc}, true},
         {MiniGameTypes::ShirtCleaning, ShirtCleaning, {Ia}, true},
         {MiniGameTypes::Peeker, Peeker, {La}, true},
         {MiniGameTypes::BlockTheBaby, BlockTheBaby, {Ma, Mb, Mc}, true},

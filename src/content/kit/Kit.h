@@ -7,5 +7,6 @@
 #include "content/kit/people/Cast.h"
 #include "content/kit/people/Clips.h"
 #include "content/kit/people/Person.h"
+#include "content/kit/places/Plan.h"
 #include "content/kit/places/Rooms.h"
 #include "content/kit/places/Stage.h"

@@ -2,6 +2,7 @@
 
 void JoystickRatio_InputManager::OnObjectSelected(const PointerEvent& data) {
     _dpadCenter = _currentClickPosition = data.position;
+    _held = true;
     OnSelected(Vec3(data.delta, 0));
 }
 
@@ -17,5 +18,6 @@ void JoystickRatio_InputManager::OnObjectDragged(const PointerEvent& data) {
 void JoystickRatio_InputManager::OnObjectReleased(const PointerEvent&) {
     _dpadCenter = _currentClickPosition;
     currentDeltaRatio = {};
+    _held = false;
     OnRelease();
 }

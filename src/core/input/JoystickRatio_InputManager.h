@@ -15,6 +15,12 @@ public:
     /// The last tilt; zero after a release.
     Vec2 currentDeltaRatio;
 
+    /// Where the stick stands and how far it tilts, in screen pixels, for drawing it.
+    Vec2 DpadCenter() const { return _dpadCenter; }
+    float DpadRadius() const { return _dpadRadius; }
+    /// A finger steers it.
+    bool IsHeld() const { return _held; }
+
 protected:
     void InitOnActivate() override { MultiTouchSupport = true; }
     void OnObjectSelected(const PointerEvent& data) override;
@@ -24,4 +30,5 @@ protected:
 private:
     const float _dpadRadius = float(Screen::Width()) / 5;
     Vec2 _dpadCenter, _currentClickPosition;
+    bool _held = false;
 };

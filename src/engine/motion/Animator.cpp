@@ -127,6 +127,12 @@ bool Animator::HasState(const std::string& state) const {
     return std::ranges::find(_states, state, &AnimatorState::name) != _states.end();
 }
 
+std::vector<std::string> Animator::StateNames() const {
+    std::vector<std::string> names;
+    for (const AnimatorState& state : _states) names.push_back(state.name);
+    return names;
+}
+
 const std::string& Animator::CurrentState() const {
     return _states.at(_current).name;
 }

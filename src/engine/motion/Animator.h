@@ -80,6 +80,8 @@ public:
     void SwapClip(const std::string& state, ClipPtr clip);
 
     bool HasState(const std::string& state) const;
+    /// Every state, in the order added.
+    std::vector<std::string> StateNames() const;
     const std::string& CurrentState() const;
     /// Clip lengths played in the current state: 1 at the end, more in a loop.
     float Progress() const;
