@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/Application.h"
+#include "minigames/common/Countdown.h"
 #include "minigames/common/DragFollower.h"
 #include "minigames/shirtcleaning/CleanerHandler.h"
 #include "playtest/Bot.h"
@@ -57,6 +58,9 @@ std::optional<Vec2> Unfinished(PaintableTexture& surface, Vec2 near, bool sprayi
 bool Play(Player& player) {
     const Ref<rules::CleanerHandler> tool = ActiveTool();
     const Ref<rules::BrushController> follower = Scene::Find<rules::BrushController>();
+    const Ref<rules::TimerBehaviour> countdown = Scene::Find<rules::TimerBehaviour>();
+    // Once the countdown stops, the shirt is clean or she has seen it.
+    if (!countdown || !countdown->IsRunning()) return false;
     if (!tool || !follower || !tool->_painter || tool->_painter->Targets.empty()) return false;
     const bool spraying = tool->_cleanerType == rules::CleanerHandler::Cleaner::Spray;
     PaintableTexture& surface = *tool->_painter->Targets.front();
@@ -70,9 +74,9 @@ bool Play(Player& player) {
     const Vec2 drag = (*spot - here) / follower->_stepSize;
     const Vec2 screen{Screen::Width(), Screen::Height()};
     const Vec2 start = glm::clamp(screen / 2.f - drag / 2.f, Vec2(Margin), screen - Margin);
-    player.Press(start);
-    player.MoveTo(start + drag, std::clamp(glm::length(drag) / 1500, 0.2f, 0.6f));
     const Vec2 end = start + drag, wiggle = Vec2(0.035f, 0.02f) / follower->_stepSize;
+    player.Press(start);
+    player.MoveTo(end, std::clamp(glm::length(drag) / 1500, 0.2f, 0.6f));
     for (int pass = 0; pass < 3; ++pass) {
         player.MoveTo(end + wiggle, spraying ? 0.25f : 0.18f);
         player.MoveTo(end - wiggle * Vec2(1, -1), spraying ? 0.25f : 0.18f);

@@ -1,5 +1,7 @@
 #include "content/minigames/notthefather/NotTheFather.h"
 
+#include <map>
+
 #include "content/kit/Kit.h"
 #include "content/kit/Portraits.h"
 #include "content/minigames/notthefather/Episodes.h"
@@ -169,53 +171,64 @@ void Direct(Animator& animator, const Answers& answers, float speakDelay, Ref<Sh
     react("Unjustified_Grief", unjustifiedGrief, false);
 }
 
+/// An episode's photos and strips, drawn once.
+struct Pictures {
+    SpritePtr dad, baby, dadDna, babyDna;
+};
+
+const Pictures& PicturesOf(const std::string& level, const Episode& episode) {
+    static std::map<std::string, Pictures> drawn;
+    auto [at, isNew] = drawn.try_emplace(level);
+    if (isNew) {
+        at->second = {sprites::Portrait(episode.dad, Sky), sprites::BabyPortrait(episode.baby, Blush),
+                      DnaStrip(episode.dadBands, Blue), DnaStrip(episode.babyBands, Pink)};
+    }
+    return at->second;
+}
+
 Template<rules::NotTheFatherLevel> Level(std::string name, Episode (*script)(), Ref<Show> show) {
-    return {
-        std::move(name), [=](GameObject& root) -> rules::NotTheFatherLevel& {
-            const Episode episode = script();
-            auto& level = root.Add<rules::NotTheFatherLevel>();
-            level._trueFather = episode.trueFather;
+    return {name, [=](GameObject& root) -> rules::NotTheFatherLevel& {
+                const Episode episode = script();
+                const Pictures& pictures = PicturesOf(name, episode);
+                auto& level = root.Add<rules::NotTheFatherLevel>();
+                level._trueFather = episode.trueFather;
 
-            const Person mom = Person(root, episode.mom, "Mom").At({-0.55f, 0, 0.35f}).Turned(-18);
-            auto& momRules = mom.Object().Add<rules::Mom>();
-            momRules._modelAnimator = mom.Animator();
-            mom.Animator()
-                .State("Claim", clips::Point(), {Cue(0, [show, claim = episode.claim] { show->Say(claim, 0); })})
-                .WhenTrigger("Idle", "Idle", "Claim");
-            Direct(mom.Animator(), episode.momSays, 0, show, true, clips::Fume());
-            level._mom = momRules;
+                const Person mom = Person(root, episode.mom, "Mom").At({-0.55f, 0, 0.35f}).Turned(-18);
+                auto& momRules = mom.Object().Add<rules::Mom>();
+                momRules._modelAnimator = mom.Animator();
+                mom.Animator()
+                    .State("Claim", clips::Point(), {Cue(0, [show, claim = episode.claim] { show->Say(claim, 0); })})
+                    .WhenTrigger("Idle", "Idle", "Claim");
+                Direct(mom.Animator(), episode.momSays, 0, show, true, clips::Fume());
+                level._mom = momRules;
 
-            const Person dad = Person(root, episode.dad, "Dad").At({0.55f, 0, 0.35f}).Turned(18);
-            dad.Doing(clips::Carry());
-            GameObject& arms = root.Child("Arms");
-            dad.Holding(arms);
-            auto& dadRules = dad.Object().Add<rules::Dad>();
-            dadRules._modelAnimator = dad.Animator();
-            dadRules._babyInHandParent = arms;
-            dadRules._dadPhotoParent = dad.Object()
-                                           .Child("Photo")
-                                           .Add<SpriteRenderer>(sprites::Portrait(episode.dad, Sky), PhotoSize)
-                                           .Object();
-            dad.Animator()
-                .State("Deny", clips::Nervous(), {Cue(0, [show, denial = episode.denial] { show->Say(denial, 2); })})
-                .WhenTrigger("Idle", "Idle", "Deny");
-            Direct(dad.Animator(), episode.dadSays, 1.6f, show, false, clips::Panic());
-            level._dad = dadRules;
+                const Person dad = Person(root, episode.dad, "Dad").At({0.55f, 0, 0.35f}).Turned(18);
+                dad.Doing(clips::Carry());
+                GameObject& arms = root.Child("Arms");
+                dad.Holding(arms);
+                auto& dadRules = dad.Object().Add<rules::Dad>();
+                dadRules._modelAnimator = dad.Animator();
+                dadRules._babyInHandParent = arms;
+                dadRules._dadPhotoParent =
+                    dad.Object().Child("Photo").Add<SpriteRenderer>(pictures.dad, PhotoSize).Object();
+                dad.Animator()
+                    .State("Deny", clips::Nervous(),
+                           {Cue(0, [show, denial = episode.denial] { show->Say(denial, 2); })})
+                    .WhenTrigger("Idle", "Idle", "Deny");
+                Direct(dad.Animator(), episode.dadSays, 1.6f, show, false, clips::Panic());
+                level._dad = dadRules;
 
-            const kit::Baby baby = kit::Baby(root, episode.baby).Scaled(0.6f).At({0.4f, 0.9f, 0.1f});
-            auto& babyRules = baby.Object().Add<rules::Baby>();
-            babyRules._babyModelParent = baby.Object();
-            babyRules._babyPhotoParent = root.Child("Baby photo")
-                                             .Add<SpriteRenderer>(sprites::BabyPortrait(episode.baby, Blush), PhotoSize)
-                                             .Object();
-            level._baby = babyRules;
+                const kit::Baby baby = kit::Baby(root, episode.baby).Scaled(0.6f).At({0.4f, 0.9f, 0.1f});
+                auto& babyRules = baby.Object().Add<rules::Baby>();
+                babyRules._babyModelParent = baby.Object();
+                babyRules._babyPhotoParent =
+                    root.Child("Baby photo").Add<SpriteRenderer>(pictures.baby, PhotoSize).Object();
+                level._baby = babyRules;
 
-            level._dadDNA =
-                root.Child("Dad DNA").Add<SpriteRenderer>(DnaStrip(episode.dadBands, Blue), StripSize).Object();
-            level._babyDNA =
-                root.Child("Baby DNA").Add<SpriteRenderer>(DnaStrip(episode.babyBands, Pink), StripSize).Object();
-            return level;
-        }};
+                level._dadDNA = root.Child("Dad DNA").Add<SpriteRenderer>(pictures.dadDna, StripSize).Object();
+                level._babyDNA = root.Child("Baby DNA").Add<SpriteRenderer>(pictures.babyDna, StripSize).Object();
+                return level;
+            }};
 }
 
 Button& AddVerdict(GameObject& parent, rules::NotTheFatherController& controller, bool isFather) {

@@ -57,7 +57,7 @@ TexturePtr StainPicture() {
 TexturePtr FoamMask() {
     Painter paint(StainTexels, StainTexels);
     for (const Kiss& kiss : Kisses) DrawKiss(paint, kiss, 1.5f, White);
-    return paint.Blur(10).ToTexture();
+    return paint.Blur(3).ToTexture();
 }
 
 SpritePtr ShirtPicture() {
@@ -210,7 +210,7 @@ MiniGameManager& Assemble(GameObject& root) {
     static const SpritePtr shirt = ShirtPicture();
     static const TexturePtr stains = StainPicture(), mask = FoamMask(),
                             clean = Texture::Create(StainTexels, StainTexels);
-    static const int sprayThreshold = TexelsAbove(*mask, 128) * 3 / 4, brushThreshold = TexelsAbove(*stains, 30) / 16;
+    static const int sprayThreshold = TexelsAbove(*mask, 40) * 22 / 25, brushThreshold = TexelsAbove(*stains, 60) / 25;
 
     auto& game = root.Add<rules::ShirtCleaningMinigameManager>();
     game._gameType = MiniGameTypes::ShirtCleaning;
@@ -305,14 +305,14 @@ MiniGameManager& Assemble(GameObject& root) {
     scrubber._cleanerType = rules::CleanerHandler::Cleaner::Brush;
     scrubber._inputManager = relay;
     scrubber._painter =
-        painter({.Mode = Brush::Blend::Erase, .Radius = 0.055f, .Hardness = 0.35f, .Strength = 0.32f, .Spacing = 0.25f},
+        painter({.Mode = Brush::Blend::Erase, .Radius = 0.055f, .Hardness = 0.35f, .Strength = 0.4f, .Spacing = 0.25f},
                 {stain, foam});
     scrubber._particles = {Bubbles(brushObject, {0, 0.03f, -0.01f})};
 
     // The measuring: first how much of the lipstick is foamed, then how much is left.
     auto& scenario = root.Add<rules::ShirtCleaningScenarioController>();
     scenario._sprayChangeCounter = Counter(foam, nullptr, 40);
-    scenario._brushSprayCounter = Counter(stain, clean, 30);
+    scenario._brushSprayCounter = Counter(stain, clean, 60);
     scenario._brushSprayCounter->SetEnabled(false);
 
     auto& sprayed = foamObject.Add<rules::ChangeCounterBehaviour>();
