@@ -43,39 +43,45 @@ struct Director : Component {
     }
 };
 
-// The door's faces: whole, then after one, two and three hits. The normal maps carry the same cracks.
+// The door's faces: whole, then after one, two and three hits, drawn on a sheet of 256 by 512. The normal maps carry
+// the same cracks; nothing draws them, so they are small.
 TexturePtr DoorFace(int hits, bool normals) {
     const Color wood = normals ? Color{0.5f, 0.5f, 1, 1} : Color::Hex(0xe9a86a);
     const Color groove = normals ? Color{0.35f, 0.5f, 1, 1} : Color::Hex(0xb8743f);
     const Color crack = normals ? Color{0.2f, 0.4f, 1, 1} : Ink;
-    Painter paint(256, 512);
-    paint.Background(normals ? Paint(wood) : Paint::Vertical(0, 512, Lighten(wood, 0.15f), wood));
+    const float scale = normals ? 0.125f : 0.5f;
+    Painter paint(int(256 * scale), int(512 * scale));
+    paint.Scale(Vec2(scale)).Background(normals ? Paint(wood) : Paint::Vertical(0, 512, Lighten(wood, 0.15f), wood));
     for (const Rect panel :
          {Rect{34, 40, 80, 190}, Rect{142, 40, 80, 190}, Rect{34, 280, 80, 190}, Rect{142, 280, 80, 190}}) {
         paint.RoundedRect(panel, 10, groove)
             .RoundedRect({panel.x + 8, panel.y + 8, panel.width - 16, panel.height - 16}, 6, Lighten(wood, 0.08f));
     }
+    // The blows land high on the door's knob side, clear of the head of whoever is hitting it. The sheet is seen
+    // mirrored from the hall.
+    const Vec2 impact{62, 150};
     const std::vector<std::vector<Vec2>> cracks{
-        {{128, 250}, {112, 200}, {120, 150}, {100, 96}},
-        {{128, 250}, {160, 296}, {150, 352}, {176, 410}},
-        {{128, 250}, {70, 262}, {40, 230}, {10, 246}},
+        {{0, 0}, {-16, -50}, {-8, -100}, {-28, -150}},
+        {{0, 0}, {32, 46}, {22, 102}, {48, 160}},
+        {{0, 0}, {-58, 12}, {-88, -20}, {-118, -4}},
     };
+    paint.Translate(impact).Scale({-1, 1});
     for (int i = 0; i < std::min(hits, 3); ++i) {
         paint.Stroke(Path::Polyline(cracks[i]), 7, crack);
-        paint.Stroke(Path::Polyline({{128, 250}, {170 - 20.f * i, 210 + 40.f * i}}), 5, crack);
+        paint.Stroke(Path::Polyline({{0, 0}, {42 - 20.f * i, -40 + 40.f * i}}), 5, crack);
     }
     if (hits >= 3) {
-        paint.Polygon({{96, 218},
-                       {118, 196},
-                       {140, 214},
-                       {168, 206},
-                       {160, 240},
-                       {176, 270},
-                       {146, 282},
-                       {124, 300},
-                       {104, 276},
-                       {84, 262},
-                       {98, 244}},
+        paint.Polygon({{-32, -32},
+                       {-10, -54},
+                       {12, -36},
+                       {40, -44},
+                       {32, -10},
+                       {48, 20},
+                       {18, 32},
+                       {-4, 50},
+                       {-24, 26},
+                       {-44, 12},
+                       {-30, -6}},
                       normals ? Paint(crack) : Paint(Color::Hex(0x3b2a4f)));
     }
     return paint.ToTexture();
@@ -98,7 +104,6 @@ MeshPtr Partition() {
     mesh.Box({{0, (Height + DoorHeight) / 2, 0}}, {DoorWidth, Height - DoorHeight, Thick}, plaster)
         .Box({{0, DoorHeight + 0.06f, -0.1f}}, {DoorWidth + 0.24f, 0.12f, 0.06f}, White, 0.02f)
         .Append({{1.25f, 1.7f, -0.1f}, {0, 180, 0}}, *props::Picture(props::Motif::Heart))
-        .Append({{-0.86f, 2.6f, -0.1f}, {0, 180, 0}}, *props::Clock())
         .Append({{2.1f, 0, -0.5f}, {0, 180, 0}}, *props::Plant(Blue))
         .Append({{-1.9f, 0, -0.35f}, {0, 180, 0}}, *props::Cabinet(0.7f, Violet))
         .Append({{-1.9f, 0.6f, -0.35f}, {0, 180, 0}}, *props::TableLamp());
