@@ -188,7 +188,8 @@ rules::PhotoGalleryCollection& AddGallery(GameObject& root, GameObject& play, st
 MiniGameManager& Assemble(GameObject& root) {
     auto& game = root.Add<rules::BathroomSelfieMinigameManager>();
     game._gameType = MiniGameTypes::BathroomSelfie;
-    game._endGameScore = 100;
+    // The selfie show is its own reward: a win pays nothing.
+    game._endGameScore = 0;
 
     const Stage stage(root, Mirror);
     game._camera = stage.camera;
