@@ -84,7 +84,7 @@ MeshPtr HeartSign() {
 
 MeshPtr SpotRing() {
     static const MeshPtr mesh = MeshBuilder()
-                                    .Detail(6)
+                                    .Detail(3)
                                     .Torus({{0, 0.03f, 0}}, 0.62f, 0.05f, Pink)
                                     .Cylinder({{0, 0.01f, 0}}, 0.6f, 0.02f, Lighten(Pink, 0.55f))
                                     .Build();

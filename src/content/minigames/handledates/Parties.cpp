@@ -48,9 +48,7 @@ Party GardenParty() {
                              "Her? Oh, she's my other date."},
                             {"Walk me home?", "Of course!", "Can't, I'm busy."}}}},
         .guests = {{.look = cast::Chad, .at = {-3, -1.2f}, .turned = -60},
-                   {.look = cast::Mei, .at = {3.2f, -3.2f}, .turned = 50},
-                   {.look = cast::Bruno, .at = {3.9f, -1}, .turned = 90, .sitting = true},
-                   {.look = cast::Eugene, .at = {-0.6f, 5.3f}, .turned = 10}},
+                   {.look = cast::Bruno, .at = {3.9f, -1}, .turned = 90, .sitting = true}},
         .rose = {-1.6f, -2.4f},
     };
 }
@@ -69,8 +67,7 @@ Party ClubNight() {
             .Block(props::Plant(Violet), {-4.5f, 0, 6.4f}, {0.6f, 0.6f})
             .Block(props::Balloons(), {4.5f, 0, 6.3f}, {0.5f, 0.5f})
             .Put(props::Tree(), {-6.5f, 0, 3}, 0, 1.3f)
-            .Put(props::Tree(), {6.5f, 0, -2}, 0, 1.2f)
-            .Put(props::Tree(), {-6.4f, 0, -5.5f});
+            .Put(props::Tree(), {6.5f, 0, -2}, 0, 1.2f);
         return room;
     }();
     return {
@@ -98,10 +95,7 @@ Party ClubNight() {
                             {"My friends say you're a player.", "Only board games. I love Monopoly. 🎲",
                              "Your friends are very well informed."},
                             {"Call me tomorrow?", "First thing!", "If I'm free."}}}},
-        .guests = {{.look = cast::Dex, .at = {-0.9f, 0.8f}, .turned = 30},
-                   {.look = cast::Chad, .at = {1.2f, 0.2f}, .turned = -40},
-                   {.look = cast::Roxy, .at = {0.4f, 1.6f}, .turned = 180},
-                   {.look = cast::Reginald, .at = {-4.4f, -2}, .turned = -90, .sitting = true},
+        .guests = {{.look = cast::Dex, .at = {0.3f, 1}, .turned = 20},
                    {.look = cast::Granny, .at = {4.4f, 2.5f}, .turned = 90, .sitting = true}},
         .rose = {1.6f, -3},
         .disco = true,
