@@ -36,11 +36,11 @@ grep -q 'preferences.json is damaged' "$data/first.err" ||
 # SIGINT, as from the terminal, ends it as well as SIGTERM. A script starts its background jobs deaf to SIGINT.
 env --default-signal=INT "$pellucine" --data-dir "$data" 2>/dev/null &
 first=$!
-for _ in $(seq 100); do
-  grep -q . "$data/log.txt" 2>/dev/null && break
+# Its first frames have run once the watchdog says it has started.
+for _ in $(seq 300); do
+  grep -q 'ANRDetector created' "$data/log.txt" 2>/dev/null && break
   sleep 0.1
 done
-sleep 0.5
 kill -INT "$first"
 wait "$first"
 status=$?
