@@ -34,6 +34,7 @@ grep -q 'preferences.json is damaged' "$data/first.err" ||
   { echo "the damaged preferences were not reported: $(cat "$data/first.err")" >&2; failures=$((failures + 1)); }
 
 # SIGINT, as from the terminal, ends it as well as SIGTERM. A script starts its background jobs deaf to SIGINT.
+rm -f "$data/log.txt"
 env --default-signal=INT "$pellucine" --data-dir "$data" 2>/dev/null &
 first=$!
 # Its first frames have run once the watchdog says it has started.
