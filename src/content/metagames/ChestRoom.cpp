@@ -22,7 +22,7 @@ namespace {
 /// Far from where the mini-games are built, and beyond what their cameras see.
 const Vec3 RoomStage{0, -600, 0};
 constexpr int Columns = 3, Rows = 3;
-constexpr float ChestScale = 0.72f, OpenSeconds = 0.8f, OpenedAt = 0.5f;
+constexpr float ChestScale = 0.8f, OpenSeconds = 0.8f, OpenedAt = 0.5f;
 
 struct ChestLook {
     Color wood, bands;
@@ -62,6 +62,18 @@ const kit::Scenery& Vault() {
             heaps.Sphere({{side * 3.9f, 3.15f, 4.9f}}, 0.32f, treasure::PaleGold);
             heaps.Append({{side * 3.1f, 0.35f, 3.4f}, {0, 30 * side, 0}, Vec3(0.5f)}, *treasure::Gem(Pink));
             heaps.Append({{side * 3.5f, 0.3f, 2.6f}, {0, -20 * side, 0}, Vec3(0.45f)}, *treasure::Gem(Blue));
+        }
+        // Treasure spills towards the front, where the camera looks down on it.
+        for (const float side : {-1.f, 1.f}) {
+            for (int i = 0; i < 9; ++i) {
+                const auto f = float(i);
+                const Vec3 at{side * (2.35f - 0.18f * float(i % 3)), 0.05f + 0.09f * float(i / 3),
+                              -1.1f + 0.35f * float(i % 3) - 0.1f * float(i / 3)};
+                heaps.Cylinder({at, {8 * side * f, 0, 6 * f}}, 0.3f, 0.09f,
+                               i % 2 ? treasure::Gold : treasure::DeepGold);
+            }
+            heaps.Append({{side * 2.05f, 0.3f, -0.4f}, {20, 25 * side, 0}, Vec3(0.4f)}, *treasure::Gem(Pink));
+            heaps.Append({{side * 2.45f, 0.35f, 0.2f}, {-15, -30 * side, 0}, Vec3(0.38f)}, *treasure::Gem(Green));
         }
         room.Put(heaps.Build(), {});
         return room.Finish();
@@ -113,9 +125,9 @@ void AddMegaChestLook(GameObject& chest) {
     auto& sparkles = kit::Continuous(kit::Sparkles(chest, {0, 0.9f, 0}, treasure::PaleGold), 6);
     sparkles.UnscaledTime = true;
     GameObject& badge = chest.Child("Badge", {0, 1.3f, -0.2f}).SetLocalEuler({52, 0, 0});
-    auto& pill = badge.Child("Plate", {0, 0, 0.05f}).Add<SpriteRenderer>(kit::sprites::Rounded(), Vec2{1.5f, 0.5f});
+    auto& pill = badge.Child("Plate", {0, 0, 0.05f}).Add<SpriteRenderer>(kit::sprites::Rounded(), Vec2{1.25f, 0.46f});
     pill.SetColor(Pink);
-    TextLabel::Create(badge, "Label", "🎬 MEGA", 0.3f).Outlined(Ink, 0.05f);
+    TextLabel::Create(badge, "Label", "🎬 MEGA", 0.26f).Outlined(Ink, 0.05f);
     kit::Loops(badge, kit::ui_clips::Pulse());
 }
 
@@ -124,7 +136,7 @@ Chest& AddChest(GameObject& parent, std::string name, const ChestLook& look) {
     GameObject& root = parent.Child(std::move(name));
     auto& chest = root.Add<Chest>();
     chest._isPrimaryScore = look.primary;
-    root.Add<BoxCollider>(Vec3{1.5f, 1.6f, 1.1f}).Center = {0, 0.6f, 0};
+    root.Add<BoxCollider>(Vec3{1.15f, 0.95f, 0.8f}).Center = {0, 0.45f, 0};
     auto& relay = root.Add<Relay>();
     chest._animEventTriggerDetector = relay;
 
@@ -160,7 +172,7 @@ Chest& AddChest(GameObject& parent, std::string name, const ChestLook& look) {
 /// The keys the player holds, as a row of gold discs under the heading.
 std::vector<Ref<KeyBehaviour>> AddKeys(GameObject& parent) {
     std::vector<Ref<KeyBehaviour>> keys;
-    auto& row = RectTransform::Create(parent, "Keys").At(Anchors::Top, {0, -560});
+    auto& row = RectTransform::Create(parent, "Keys").At(Anchors::Bottom, {0, 265});
     for (int i = 0; i < 3; ++i) {
         auto& slot = RectTransform::Create(row, "Key" + std::to_string(i + 1)).At({float(i - 1) * 170, 0});
         kit::Disc(slot, "Socket", 150, Ink.WithAlpha(0.5f));
@@ -196,10 +208,10 @@ void AddInterface(GameObject& room, ChestOpeningMetaMiniGameManager& manager) {
     manager._keyBehaviours = AddKeys(canvas);
 
     auto& offer = RectTransform::Create(canvas, "Offer").At(Anchors::Bottom, {0, 0});
-    auto& more = kit::RewardedButton(offer, "MoreKeys", "+3 keys 🔑", Green, {700, 190}).At({0, 390});
+    auto& more = kit::RewardedButton(offer, "MoreKeys", "+3 keys 🔑", Green, {700, 190}).At({0, 580});
     kit::PopsIn(more.Object());
     kit::Loops(kit::FaceOf(more.Object()), kit::ui_clips::Pulse());
-    auto& leave = kit::TextButton(offer, "Leave", "No thanks", White).At({0, 230});
+    auto& leave = kit::TextButton(offer, "Leave", "No thanks", White).At({0, 420});
     kit::PopsIn(leave.Object());
     manager._watchRewardedButton = more;
     manager._noThanksButton = leave;
@@ -211,10 +223,10 @@ void AddChestRoom(GameObject& parent) {
     GameObject& room = parent.Child("ChestRoom", RoomStage).SetActive(false).SetLayerRecursively(Layers::ChestRoom);
     auto& manager = room.Add<ChestOpeningMetaMiniGameManager>();
 
-    const Vec3 eye{0, 8.6f, -5.9f}, target{0, 0.1f, 1.75f};
+    const Vec3 eye{0, 8.6f, -5.8f}, target{0, 0, 2.1f};
     auto& camera = room.Child("Camera", eye).Add<Camera>();
     camera.Object().SetLocalRotation(Math::LookRotation(target - eye));
-    camera.FieldOfView = 46;
+    camera.FieldOfView = 44;
     camera.Depth = 5;
     camera.CullingMask = Layers::Mask(Layers::ChestRoom);
     camera.TakesTouches = true;
@@ -236,7 +248,7 @@ void AddChestRoom(GameObject& parent) {
     GameObject& grid = room.Child("Chests");
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
-            const Vec3 at{float(column - 1) * 1.45f, 0, 3.55f - float(row) * 1.6f};
+            const Vec3 at{float(column - 1) * 1.42f, 0, 4.0f - float(row) * 2.0f};
             manager._chestParents.emplace_back(grid.Child(fmt::format("Place{}", row * Columns + column + 1), at));
         }
     }

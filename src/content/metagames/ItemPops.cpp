@@ -99,7 +99,8 @@ Game& Assemble(GameObject& root, MicroGameTypes kind, const Offer& offer) {
     camera.CullingMask = Layers::Mask(Layers::MicroGame);
     camera.NearClip = 0.1f;
     game._camera = camera;
-    auto& canvas = Canvas::Create(root, "Canvas", screens::CanvasOrder - 3).InFrontOf(camera, Game::PlaneDistance);
+    // Over the mini-game's own canvas, which stays on behind a 2D micro-game, and under the panel.
+    auto& canvas = Canvas::Create(root, "Canvas", screens::CanvasOrder - 3);
     game._canvas = canvas;
 
     GameObject& screen = RectTransform::Create(canvas, "Screen").Stretched().Object();

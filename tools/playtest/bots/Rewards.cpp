@@ -16,7 +16,7 @@ namespace playtest {
 namespace {
 
 /// Long enough to see what is on offer.
-constexpr float LookingSeconds = 0.8f;
+constexpr float LookingSeconds = 1.2f;
 
 int LevelIndex() {
     return LevelManager::HasSession() ? LevelManager::Session().CurrentLevelIndex() : -1;
