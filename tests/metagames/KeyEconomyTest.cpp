@@ -67,6 +67,8 @@ TEST(ThirdKey, WonAtTheFinishHoldsTheLevelEndUntilTheRoomIsLeft) {
 TEST(ThirdKey, ALevelThatKeepsItsKeyShowsNoBalloonAfterARestart) {
     Session session({.remote = KeyLevels, .level = "Ba"});
     ASSERT_TRUE(Reach(session, KeyBalloonReady));
+    // The slots' switch came with remote configuration, after the first frame.
+    EXPECT_TRUE(GameManager::UIManager()->IsOverlayOpen(OverlayTypes::KeySlotsRect3DOverlayUI));
     ASSERT_TRUE(session.player.Tap(KeyBalloon()));
     EXPECT_EQ(GameDataManager::KeyCount(), 1);
     GamePanelUI::RestartLevelClicked();
@@ -82,6 +84,10 @@ struct StoredCount {
     int stored, loaded;
     bool opensRoom;
 };
+
+void PrintTo(const StoredCount& count, std::ostream* out) {
+    *out << count.stored << " stored";
+}
 
 class KeyCountAtLoad : public testing::TestWithParam<StoredCount> {};
 

@@ -30,6 +30,10 @@ std::string Name(const testing::TestParamInfo<Case>& info) {
     return std::string(offers[int(info.param.offer)]) + ads[int(info.param.ad)];
 }
 
+void PrintTo(const Case& test, std::ostream* out) {
+    *out << int(test.offer) << " with ad outcome " << int(test.ad);
+}
+
 SessionOptions OptionsFor(Offer offer) {
     Dictionary remote{{"KeyUsingGames", "B"}, {"PrimaryMoneyBubbleGames", "B"}};
     switch (offer) {

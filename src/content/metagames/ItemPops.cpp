@@ -67,8 +67,10 @@ Animator& AddAnimation(GameObject& root, Relay& relay, ParticleSystem& confetti,
                       .Alpha("Shade", {{0.9f, 1.f}, {RevealSeconds, 0.f}});
     if (mystery) {
         idle.Rotation("Window/Gift", {{0, {0, 0, -8}}, {0.2f, {0, 0, 8}}, {0.4f, {0, 0, -8}}, {1.6f, {0, 0, 0}}});
-        opening.Tint("Window/Item", {{0, Ink}});
-        idle.Tint("Window/Item", {{0, Ink}});
+        // Who is in the box stays a secret until it opens.
+        opening.Tint("Window/Item", {{0, Ink}}).Active("Window/Name", {{0, false}});
+        idle.Tint("Window/Item", {{0, Ink}}).Active("Window/Name", {{0, false}});
+        reveal.Active("Window/Name", {{0, false}, {0.3f, true, Ease::Step}});
         reveal.Tint("Window/Item", {{0, Ink}, {0.3f, White, Ease::OutQuad}})
             .Offset("Window/Gift", {{0, {}}, {0.4f, {0, 420, 0}, Ease::OutQuad}})
             .Scale("Window/Gift", {{0, 1.f}, {0.4f, 0.f, Ease::InBack}})
