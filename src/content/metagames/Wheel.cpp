@@ -218,7 +218,7 @@ WheelOfFortuneManager& Assemble(GameObject& root) {
     auto& game = root.Add<WheelOfFortuneManager>();
     game._microGameType = MicroGameTypes::Spinner;
 
-    const Vec3 eye{0, 4.7f, -24}, target{0, 4.3f, 0};
+    const Vec3 eye{0, 4.9f, -24}, target{0, 4.5f, 0};
     auto& camera = root.Child("Camera", eye).Add<Camera>();
     camera.Object().SetLocalRotation(Math::LookRotation(target - eye));
     camera.FieldOfView = 34;
