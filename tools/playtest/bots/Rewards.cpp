@@ -56,10 +56,10 @@ bool PlayChestRoom(Player& player) {
     return player.Tap(room->_noThanksButton.Get());
 }
 
-/// Free spins by the button or by a swipe on the wheel; the first mega offer is declined, later ones watched.
+/// Free spins by the button; the first mega offer is declined, later ones watched, and declined when no ad comes.
 bool PlayWheel(Player& player) {
     static int offers = 0;
-    static bool offerCounted = false;
+    static bool offerCounted = false, adTried = false;
     auto* wheel = Scene::Find<WheelOfFortuneManager>();
     if (!wheel || !wheel->CurrentLevel() || wheel->IsBusy()) return false;
     const auto& level = *wheel->CurrentLevel();
@@ -69,20 +69,28 @@ bool PlayWheel(Player& player) {
         player.Wait(LookingSeconds);
         return player.Tap(level.TurnButton.Get());
     }
-    if (!std::exchange(offerCounted, true)) ++offers;
-    const auto& button = offers == 1 ? level.NoThanksButton : level.RewardedButton;
+    if (!std::exchange(offerCounted, true)) {
+        ++offers;
+        adTried = false;
+    }
+    const bool watch = offers > 1 && !std::exchange(adTried, true);
+    const auto& button = watch ? level.RewardedButton : level.NoThanksButton;
     if (!button->IsEnabled()) return false;
     player.Wait(LookingSeconds);
     return player.Tap(button.Get());
 }
 
-/// Turns down the first offer of each kind and takes the next.
+/// Turns down the first offer of each kind and takes the next; an offer whose ad does not come is then declined.
 bool PlayItemPops(Player& player) {
     static std::set<MicroGameTypes> declined;
+    static Ref<ItemPopMicroGame> tried;
     auto* offer = Scene::Find<ItemPopMicroGame>();
     if (!offer || !offer->_rewardedButton->IsUsable()) return false;
     player.Wait(LookingSeconds);
-    if (declined.insert(offer->MicroGameType()).second) return player.Tap(offer->_noThanksButton.Get());
+    if (declined.insert(offer->MicroGameType()).second || tried.Get() == offer) {
+        return player.Tap(offer->_noThanksButton.Get());
+    }
+    tried = offer;
     return player.Tap(offer->_rewardedButton.Get());
 }
 
@@ -110,14 +118,16 @@ bool PlayMoneyBalloons(Player& player) {
     return false;
 }
 
-/// Takes the rewarded tool when it is offered, or else buys the other one when the money is there.
+/// Asks once a level for the rewarded tool, or else buys the other one when the money is there.
 bool PlayToolSet(Player& player) {
     using GameMechBehaviours::MetaGames::Toolset::ToolSetUi;
+    static std::set<std::pair<int, int>> pressed;
     auto* tools = Scene::Find<ToolSetUi>();
     if (!tools) return false;
     for (const int tool : {2, 1}) {
-        if (!tools->HasAction(tool)) continue;
+        if (!tools->HasAction(tool) || pressed.contains({LevelIndex(), tool})) continue;
         if (tool == 1 && !tools->_priceTagAvailable->ActiveSelf()) continue;
+        pressed.insert({LevelIndex(), tool});
         return player.Tap(tools->_selectionButtons[size_t(tool)].Get());
     }
     return false;
