@@ -11,6 +11,10 @@ class RewardedKeysManager : public Component {
 public:
     static constexpr const char* THISLEVELCOLLECTEDKEYCOUNT = "THISLEVELCOLLECTEDKEYCOUNT";
     static constexpr int KeysForChestRoom = 3;
+    /// From the transition's start to the room, or back to the game.
+    static constexpr float TransitionSeconds = 0.5f;
+    /// From the room's closing to the rest of a finish that waited for it.
+    static constexpr float FinishAfterRoomSeconds = 1;
 
     static inline Event<> RewardedGameOpening, RewardedGameOpened, RewardedGameClosed;
     static inline Event<const ILightAndShadowSettingsOverridable&> ChestMiniGameOpening;
@@ -30,13 +34,19 @@ public:
     static bool IsThisLevelCollected() { return CollectedKeyCountOnThisLevel() > 0; }
     static int CollectedKeyCountOnThisLevel();
     static bool ThisLevelKeysAreEnabled();
-    static Ref<::ChestOpeningMetaMiniGameManager> ChestOpeningMetaMiniGameManager() { return _instance->_room; }
+    static Ref<::ChestOpeningMetaMiniGameManager> ChestOpeningMetaMiniGameManager() {
+        return _instance ? _instance->_room : nullptr;
+    }
+    /// Between the third key and the return to the game.
+    static bool IsChestRoomVisited() { return _instance && _instance->_visiting; }
 
 protected:
     void OnStart() override;
 
 private:
+    /// A key level whose mini-game has no keys of its own, and whose key is not won yet.
     static bool OwesBalloonKey();
+    void OpenKeySlotsIfSwitchedOn() const;
     void OnFrontMicroGameFinishedOrNeverOpened();
     void OnRewardedKeyBubblePopped(Floating3DItemOverlayUIElement& element);
     void OnMiniGameInGameKeyCollected(Vec3 screenPosition, Quat rotation);
@@ -44,10 +54,14 @@ private:
     void OnLevelSessionCompleted(const Value& parameters);
     void OnChestOpened(int amount, bool isRewarded, bool gainPrimaryScore);
     void OnChestGameFinished() { CloseChestGame(); }
+    void EnterRoom();
+    void ReturnToGame();
+    void ResumeWaitingFinish();
 
     static inline Ref<RewardedKeysManager> _instance;
     Ref<::ChestOpeningMetaMiniGameManager> _room;
     Utilities::TweenWrapper _transformSyncWrapper;
+    /// The rest of a finish that waits for the room to close.
     Action _waitingFinish;
     bool _visiting = false;
 };

@@ -43,6 +43,10 @@ void RewardedObjectManager::SetItemData(MiniGameTypes kind, int itemId, ItemStat
     Preferences::Save();
 }
 
+bool RewardedObjectManager::HasItemData(MiniGameTypes kind, int itemId) {
+    return Preferences::HasKey(CastItemDataToString(kind, itemId));
+}
+
 void RewardedObjectManager::SetItemDataIfNull(MiniGameTypes kind, int index) {
     if (index < GetItemCount(kind) && !Preferences::HasKey(CastItemDataToString(kind, index))) Seed(kind);
 }

@@ -25,6 +25,8 @@ public:
     /// An item beyond the kind's count reads as `Selected` until something is stored for it.
     static ItemStatus GetItemData(MiniGameTypes miniGameType, int itemId);
     static void SetItemData(MiniGameTypes miniGameType, int itemId, ItemStatus status);
+    /// Whether a state was ever stored for the item.
+    static bool HasItemData(MiniGameTypes miniGameType, int itemId);
     /// Seeds the whole kind anew when one of its items has no stored state.
     static void SetItemDataIfNull(MiniGameTypes miniGameType, int index);
     static int GetSelectedItem(MiniGameTypes miniGameType);

@@ -3,6 +3,7 @@
 void Floating3DItemOverlayUI::OnInitialize() {
     OverlayUI::OnInitialize();
     Floating3DItemOverlayUiElement->Initialize();
+    Updated.Add(this, &Floating3DItemOverlayUI::OnUpdated);
 }
 
 void Floating3DItemOverlayUI::OnBeforeOpen(const Value&) {

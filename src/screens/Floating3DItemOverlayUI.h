@@ -17,7 +17,7 @@ protected:
     void OnBeforeClose() override {}
     void OnAfterClose() override;
 
-    /// Restarts the drift inside the current rectangle. Not tied to `Updated`: each leg of a drift reads the borders
-    /// afresh, and a restart would cut short a balloon's flight.
+    /// Restarts a running drift inside the new rectangle as soon as the resolution changes, so that nothing drifts
+    /// off the screen meanwhile. An item that has stopped, such as a popped balloon, stays where it is.
     virtual void OnUpdated();
 };

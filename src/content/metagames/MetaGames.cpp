@@ -5,17 +5,17 @@
 
 namespace content::metagames {
 
-// The prizes' own scenes follow; for now the game carries only the stores they need.
-
-void AddOverlays(Floating3DItemOverlayUIsHandler&) {}
-
 void AddManagers(GameObject& root) {
     root.Child("RewardedObjectManager").Add<RewardedObjectManager>();
-    root.Child("RewardedKeysManager").Add<RewardedKeysManager>();
+    auto& keys = root.Child("RewardedKeysManager").Add<RewardedKeysManager>();
+    AddChestRoom(keys.Object());
+    AddRegularRewardedPopup(root);
 }
 
 MicroGamesPrefabList MicroGames() {
-    return {};
+    MicroGamesPrefabList list{ItemPopGames()};
+    list.MicroGamePrefabs.push_back({MicroGameTypes::Spinner, WheelOfFortuneGame()});
+    return list;
 }
 
 }  // namespace content::metagames

@@ -8,7 +8,8 @@ void GameDataBase::LoadFromStorage() {
     _currentLevel = std::max(Preferences::GetInt(LEVELKEY), 0);
     _score = Preferences::GetInt(SCOREKEY);
     _secondaryScore = Preferences::GetInt(SECONDARYSCOREKEY);
-    _currentKeyCount = Preferences::GetInt(REWARDEDKEYKEY);
+    // A count out of range would fly keys to slots that are not there, and never reach the chest room.
+    _currentKeyCount = std::clamp(Preferences::GetInt(REWARDEDKEYKEY), 0, MaxHeldKeys);
     _vibration = Preferences::GetInt(VIBRATIONKEY, 1) != 0;
     _soundSystemEnabled = Preferences::GetInt(SOUNDKEY, 1) != 0;
     _rewardedSpinCount = Preferences::GetInt(REWARDEDSPINKEY);

@@ -10,6 +10,8 @@ public:
     static constexpr const char* VIBRATIONKEY = "__VIBRATIONKEY__";
     static constexpr const char* SOUNDKEY = "__SOUNDKEY";
     static constexpr const char* REWARDEDSPINKEY = "__REWARDEDSPINKEY";
+    /// Keys held between levels; the third opens the chest room at once.
+    static constexpr int MaxHeldKeys = 2;
 
     virtual ~GameDataBase() = default;
 
@@ -27,6 +29,7 @@ public:
     virtual void SetVibration(bool on);
     virtual bool Sound() const { return _soundSystemEnabled; }
     virtual void SetSound(bool on);
+    /// From 0 to `MaxHeldKeys` after loading, whatever was stored.
     virtual int CurrentKeyCount() const { return _currentKeyCount; }
     virtual void SetCurrentKeyCount(int count);
 

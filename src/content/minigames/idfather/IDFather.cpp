@@ -140,7 +140,8 @@ SpritePtr RoyalBabyPortrait() {
             .Ellipse({200 + side * 42, 196}, {15, 20}, Ink)
             .Circle({205 + side * 42, 188}, 6, White);
     }
-    return paint.ToSprite();
+    // The item offers show an item under its sprite's name.
+    return Sprite::Create(paint.ToSprite()->Picture, {}, "Royal baby");
 }
 
 MiniGameManager& Assemble(GameObject& root) {
