@@ -1,7 +1,10 @@
 // The level road in the real scene, with the real screens and stand-ins, played by touch on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/Files.h"
+#include "base/Json.h"
 #include "base/Log.h"
 #include "core/levels/LevelManager.h"
 #include "engine/Preferences.h"
@@ -135,6 +138,28 @@ TEST(Progress, ANegativeStoredLevelIndexReadsAsTheFirst) {
     const LevelReport level = session.PlayLevel();
     EXPECT_EQ(level.index, 0);
     EXPECT_TRUE(level.won);
+}
+
+TEST(Progress, ALateShorterOrderLeavesEachLevelItsOwnMicroGames) {
+    // The values activated last time are what the game starts on when this launch's fetch is slow.
+    const std::string folder = testing::TempDir() + "/late-order-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder + "/data");
+    const Dictionary active{{"LevelOrder", R"("Ba","Bb","Ba","4Bb")"}};
+    ASSERT_TRUE(Files::Replace(folder + "/data/preferences.json",
+                               Json::Write(Dictionary{{"LocalRemoteConfig_Active", Json::Write(active)}})));
+    ASSERT_TRUE(Files::Replace(folder + "/remote.json", R"({"LevelOrder": "\"Bb\""})"));
+    Settings::Current().faults.fetchSeconds = 20;
+    Session session({.game = {.dataDir = folder + "/data", .remoteConfig = folder + "/remote.json"}});
+
+    std::vector<MicroGameTypes> fronts;
+    LevelManager::LevelDataLoaded.Add(&session,
+                                      [&](bool) { fronts.push_back(LevelManager::Session().MicroGameType(true)); });
+    for (int level = 0; level < 4; ++level) EXPECT_TRUE(session.PlayLevel().won) << "level " << level + 1;
+    ASSERT_GE(session.GameSeconds(), 20) << "the late answer came while the order was being played";
+    ASSERT_EQ(fronts.size(), 4u);
+    EXPECT_EQ(fronts[3], MicroGameTypes::SashimiItemWithMoney);
+    EXPECT_EQ(Log::ExceptionCount(), 0);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Connection, ALevelWaitsForTheInternetBehindItsPopup) {
