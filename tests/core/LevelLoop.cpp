@@ -142,7 +142,14 @@ TEST(Progress, ANegativeStoredLevelIndexReadsAsTheFirst) {
 
 TEST(Progress, ALateShorterOrderLeavesEachLevelItsOwnMicroGames) {
     // The values activated last time are what the game starts on when this launch's fetch is slow.
-    const std::string folder = testing::TempDir() + "/late-order-" + std::to_string(getpid());
+    const struct Folder {
+        std::string path = testing::TempDir() + "/late-order-" + std::to_string(getpid());
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } scratch;
+    const std::string& folder = scratch.path;
     std::filesystem::create_directories(folder + "/data");
     const Dictionary active{{"LevelOrder", R"("Ba","Bb","Ba","4Bb")"}};
     ASSERT_TRUE(Files::Replace(folder + "/data/preferences.json",
@@ -159,7 +166,6 @@ TEST(Progress, ALateShorterOrderLeavesEachLevelItsOwnMicroGames) {
     ASSERT_EQ(fronts.size(), 4u);
     EXPECT_EQ(fronts[3], MicroGameTypes::SashimiItemWithMoney);
     EXPECT_EQ(Log::ExceptionCount(), 0);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Connection, ALevelWaitsForTheInternetBehindItsPopup) {
