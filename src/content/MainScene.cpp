@@ -44,8 +44,8 @@ void AddBackdrop(GameObject& root) {
     camera.CullingMask = 0;
     camera.ClearFlags = CameraClearFlags::SolidColor;
     camera.BackgroundColor = kit::palette::Sky;
-    // Once a level has started, a mini-game or its still always covers the screen.
-    LevelManager::LevelSessionStarted.Add(&camera, [&camera] { camera.SetEnabled(false); });
+    // It stays on under everything: after a 3D micro-game at a level's end the mini-game is switched off until it is
+    // disposed, and then nothing else covers the screen.
 }
 
 void AddMiniGameHost(GameObject& root) {
