@@ -93,7 +93,7 @@ void MessageLine::Dispose() {
 }
 
 void MessageLine::SlideTo(float x, Ease ease, Action then) {
-    RectTransform& row = RectTransform::Of(Object());
+    RectTransform& row = _rectTransform ? *_rectTransform : RectTransform::Of(Object());
     const Vec2 from = row.AnchoredPosition();
     Tween::Value(this, from.x, x, SlideSeconds,
                  [row = Ref(&row), y = from.y](float at) {
