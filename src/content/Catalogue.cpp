@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "content/minigames/chatmaster/ChatMaster.h"
+#include "content/minigames/fitinthecloset/FitInTheCloset.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
@@ -22,9 +23,13 @@ struct Entry {
 std::vector<Entry> Entries() {
     using enum LevelIDs;
     return {
-        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},   {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
-        {MiniGameTypes::Peeker, Peeker, {La}, true},           {MiniGameTypes::IDMother, IDMother, {Pa}, true},
-        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true}, {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
+        {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
+        {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
+        {MiniGameTypes::Peeker, Peeker, {La}, true},
+        {MiniGameTypes::IDMother, IDMother, {Pa}, true},
+        {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
+        {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
+        {MiniGameTypes::FitInTheCloset, FitInTheCloset, {Na, Nb}, true},
     };
 }
 
