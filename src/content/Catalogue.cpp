@@ -1,6 +1,7 @@
 #include "content/Catalogue.h"
 
 #include "content/minigames/chatmaster/ChatMaster.h"
+#include "content/minigames/dodgethief/DodgeThief.h"
 #include "content/minigames/fitinthecloset/FitInTheCloset.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
@@ -30,6 +31,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
         {MiniGameTypes::FitInTheCloset, FitInTheCloset, {Na, Nb}, true},
+        {MiniGameTypes::SugarMama, DodgeThief, {AAa, AAb}, true},
     };
 }
 
