@@ -3,6 +3,8 @@
 #include "content/minigames/bathroomselfie/BathroomSelfie.h"
 #include "content/minigames/blockthebaby/BlockTheBaby.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
+#include "content/minigames/dodgethief/DodgeThief.h"
+#include "content/minigames/fitinthecloset/FitInTheCloset.h"
 #include "content/minigames/handledates/HandleDates.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
@@ -39,11 +41,13 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::ShirtCleaning, ShirtCleaning, {Ia}, true},
         {MiniGameTypes::Peeker, Peeker, {La}, true},
         {MiniGameTypes::BlockTheBaby, BlockTheBaby, {Ma, Mb, Mc}, true},
+        {MiniGameTypes::FitInTheCloset, FitInTheCloset, {Na, Nb}, true},
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
         {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
         {MiniGameTypes::BathroomSelfie, BathroomSelfie, {Wa}},
+        {MiniGameTypes::SugarMama, DodgeThief, {AAa, AAb}, true},
     };
     // clang-format on
 }

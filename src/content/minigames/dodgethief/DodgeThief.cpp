@@ -1,0 +1,491 @@
+#include "content/minigames/dodgethief/DodgeThief.h"
+
+#include <cmath>
+
+#include "content/kit/Kit.h"
+#include "content/kit/Sculpt.h"
+#include "content/kit/people/Pose.h"
+#include "engine/motion/Tween.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/TextLabel.h"
+#include "minigames/fitinthecloset/DodgeThiefLevelManager.h"
+#include "minigames/fitinthecloset/InverseKinematicControl.h"
+
+namespace content {
+namespace {
+
+namespace rules = MiniGames::FitInTheCloset_Minigame::FitInTheCloset_Scripts;
+using namespace kit;
+using namespace kit::palette;
+using rules::LevelType;
+
+/// The camera sits this far from the thief, square to the plane in which the limbs move.
+constexpr float CameraDistance = 3.4f, FieldOfView = 50;
+const float MetresPerPixel = 2 * CameraDistance * std::tan(glm::radians(FieldOfView / 2)) / 1920;
+const float HandleScale = MetresPerPixel / rules::DodgeThiefBodyPartBehaviour::PixelsToUnits;
+constexpr float LimbRadius = 0.08f, BeamRadius = 0.025f, DangerMargin = 0.1f;
+/// How far before its beams a grid makes the thief jump, and how far behind them it lands.
+constexpr float Approach = 2.3f, LandAfter = 0.7f;
+const Color VaultBlue = Color::Hex(0x27307a), Steel = Color::Hex(0x9aa6d6), Glow = Color::Hex(0xff2d55);
+
+/// Spots across the way, in metres: u to the screen's right, v to the screen's top, from the thief's origin.
+struct Spot {
+    float u, v;
+};
+struct Beam {
+    Spot from, to;
+};
+struct Grid {
+    std::vector<Beam> beams;
+    std::vector<Spot> gaps;
+};
+
+/// Where the limbs spread to at each jump: left hand, right hand, left foot, right foot.
+const Spot Spread[] = {{-0.5f, 1.5f}, {0.5f, 1.5f}, {-0.3f, 0.3f}, {0.3f, 0.3f}};
+
+// clang-format off
+const Grid ArmsGrid{{{{-1.3f, 1.42f}, {-0.28f, 1.42f}}, {{0.28f, 1.42f}, {1.3f, 1.42f}}},
+                    {{-0.4f, 1.66f}, {0.4f, 1.66f}, {-0.6f, 1.1f}, {0.6f, 1.1f}}};
+const Grid LegsGrid{{{{-1.3f, 0.3f}, {-0.24f, 0.3f}}, {{0.24f, 0.3f}, {1.3f, 0.3f}}},
+                    {{0, 0.32f}, {-0.32f, 0.8f}, {0.32f, 0.8f}}};
+const Grid MixedGrid{{{{-0.5f, 0.95f}, {-0.5f, 2.3f}}, {{0.24f, 0.3f}, {1.3f, 0.3f}}},
+                     {{-0.2f, 1.68f}, {0, 0.32f}, {0.32f, 0.8f}}};
+// clang-format on
+
+struct Layout {
+    const char* name;
+    LevelType type;
+    float speed;
+    std::vector<const Grid*> grids;
+};
+const Layout Layouts[] = {
+    {"Corridor", LevelType::Horizontal, 1.6f, {&ArmsGrid, &LegsGrid, &MixedGrid}},
+    {"Shaft", LevelType::Vertical, 1.2f, {&LegsGrid, &ArmsGrid, &MixedGrid}},
+};
+constexpr float GridSpacing = 4.2f, FirstGrid = 4.5f;
+
+/// Where a spot across the way, at a distance along it, is in the world.
+Vec3 At(LevelType type, Spot spot, float along) {
+    return type == LevelType::Horizontal ? Vec3(spot.u, spot.v, along) : Vec3(spot.u, -along, spot.v);
+}
+/// A box's size from its size across (u, v) and along.
+Vec3 SizeOf(LevelType type, Vec2 across, float along) {
+    return type == LevelType::Horizontal ? Vec3(across.x, across.y, along) : Vec3(across.x, along, across.y);
+}
+
+/// A volume that fingers pass through, so that the limbs inside it stay touchable.
+Collider& Trigger(GameObject& object, Vec3 size) {
+    object.SetLayer(Layers::IgnoreRaycast);
+    auto& box = object.Add<BoxCollider>(size);
+    box.IsTrigger = true;
+    return box;
+}
+
+MeshPtr Ball(float radius, Color color) {
+    static Memo<std::pair<float, Color>, MeshPtr> meshes;
+    return meshes.Get({radius, color}, [&] { return MeshBuilder().Detail(3).Sphere({}, radius, color).Build(); });
+}
+
+MeshPtr GapRing() {
+    static const MeshPtr mesh =
+        MeshBuilder().Detail(3).Torus({{}, {90, 0, 0}}, 0.13f, 0.018f, Gold).Sphere({}, 0.035f, Gold).Build();
+    return mesh;
+}
+
+/// Keeps a marker level with the thief along the way while it is between two points, so that on the screen it sits
+/// where the limb has to go.
+class AlongThief : public Component {
+public:
+    Ref<GameObject> thief;
+    LevelType type = LevelType::Horizontal;
+    float from = 0, to = 0;
+
+protected:
+    void OnLateUpdate() override {
+        if (!thief) return;
+        Vec3 p = Object().Position();
+        const float along = type == LevelType::Horizontal ? thief->Position().z : -thief->Position().y;
+        const float clamped = std::clamp(along, from, to);
+        if (type == LevelType::Horizontal) {
+            p.z = clamped;
+        } else {
+            p.y = -clamped;
+        }
+        Object().SetPosition(p);
+    }
+};
+
+/// Bends a limb to its handle only while the handle shows, and brings the handle back to the spread spot each time
+/// it appears.
+class LimbRig : public Component {
+public:
+    Ref<rules::InverseKinematicControl> ik;
+    Ref<GameObject> handle, ball;
+    Vec3 spread{0};
+
+protected:
+    void OnUpdate() override {
+        const bool shown = ball->LocalScale().x > 0.001f;
+        if (shown && !_shown) handle->SetLocalPosition(spread);
+        _shown = shown;
+        ik->SetEnabled(shown);
+    }
+
+private:
+    bool _shown = false;
+};
+
+// clang-format off
+ClipPtr JumpPose() {
+    static const ClipPtr clip = Perform({{0, Pose{}}, {0.15f, Pose{.shift = {0, 0.1f, 0}, .chest = {-6, 0, 0},
+        .left = {0, 80, 20}, .right = {0, 80, 20}, .leftLeg = {0, 10, 25}, .rightLeg = {0, 10, 25}}, Ease::OutBack}},
+        Expression::Shocked).Share();
+    return clip;
+}
+ClipPtr Landing() {
+    static const ClipPtr clip = Perform({{0, Pose{.shift = {0, -0.15f, 0}, .leftLeg = {30, 60}, .rightLeg = {30, 60}}},
+                                         {0.25f, Pose{}}}, Expression::Smug).Share();
+    return clip;
+}
+ClipPtr Dangle() {
+    static const ClipPtr clip = Sway(1.4f, Pose{.left = {0, 70, 30}, .right = {0, 70, 30}, .leftLeg = {0, 8, 20},
+        .rightLeg = {0, 8, 20}}, Pose{.left = {0, 76, 40}, .right = {0, 76, 40}, .leftLeg = {0, 12, 24},
+        .rightLeg = {0, 12, 24}}, Expression::Smug).Share();
+    return clip;
+}
+// clang-format on
+
+struct Thief {
+    rules::ThiefBodyController& controller;
+    GameObject& object;
+};
+
+Thief AddThief(GameObject& root, const Layout& layout, Canvas& canvas) {
+    const bool run = layout.type == LevelType::Horizontal;
+    const Person person = Person(root, cast::Burglar, "Thief").Turned(180);
+    GameObject& object = person.Object();
+    if (!run) object.SetLocalEuler({90, 0, 0});
+    auto& thief = object.Add<rules::ThiefBodyController>();
+    thief.MoveSpeed = layout.speed;
+    object.Add<CapsuleCollider>(0.25f, 1.7f).Center = {0, 0.9f, 0};
+    auto& body = object.Add<Rigidbody>();
+    body.IsKinematic = true;
+    body.UseGravity = false;
+
+    using Thief = rules::ThiefBodyController;
+    Animator& animator = person.Animator();
+    if (run) {
+        animator.Loop("Idle", clips::Sneak());
+        animator.While("Run", clips::Run(), {Cue(0, thief, &Thief::Running)});
+    } else {
+        animator.Loop("Idle", Dangle());
+        animator.On("JumpCont", Dangle()).Then("Idle");
+        animator.On("Start", Dangle()).Then("Idle");
+        animator.While("Run", Dangle(), {Cue(0, thief, &Thief::Running)});
+    }
+    animator.On("Jump", JumpPose(), {Cue(0.14f, thief, &Thief::ActivateIKFromAnim)})
+        .On("Land", Landing(), {Cue(0.24f, thief, &Thief::Run)})
+        .Then("Idle")
+        .On("Shocked", clips::Panic(), {Cue(1.3f, thief, &Thief::ShowRewarded)})
+        .On("Victory", clips::Cheer(), {Cue(0.9f, thief, &Thief::OnVictory)})
+        .Then("Cheering")
+        .Loop("Cheering", clips::Dance());
+
+    // The handles live in a frame square to the camera, scaled so that each keeps under the finger.
+    GameObject& handles = object.Child("Handles").SetLocalScale(HandleScale);
+    handles.SetRotation(Quat());
+    const joint::Side* sides[] = {&joint::Left, &joint::Right, &joint::Left, &joint::Right};
+    for (int i = 0; i < 4; ++i) {
+        const bool arm = i < 2;
+        const joint::Side& side = *sides[i];
+        const Vec3 spread = Vec3(Spread[i].u, run ? Spread[i].v : 0, run ? 0 : Spread[i].v) / HandleScale;
+        GameObject& handle = handles.Child(std::string(arm ? "Hand " : "Foot ") + (side.sign < 0 ? "L" : "R"), spread);
+        auto& limb = handle.Add<rules::DodgeThiefBodyPartBehaviour>();
+        limb._target = handle;
+        limb.IsHorizontal = run;
+        limb._correctColor = Green;
+        limb._warningColor = Red;
+        limb._minX = -1.3f / HandleScale;
+        limb._maxX = 1.3f / HandleScale;
+        limb._minY = -0.1f / HandleScale;
+        limb._maxY = 2.3f / HandleScale;
+        GameObject& ball = handle.Child("Ball").SetLocalScale(0);
+        // The ball sits a little towards the camera, so that the glove or shoe never hides it.
+        const Vec3 towardsCamera = run ? Vec3(0, 0, -0.16f) : Vec3(0, 0.16f, 0);
+        ball.Child("Mesh", towardsCamera / HandleScale)
+            .SetLocalScale(1 / HandleScale)
+            .Add<MeshRenderer>(Ball(LimbRadius * 1.25f, White));
+        ball.Add<Animator>().State("Rest").While("WillFail", ui_clips::Pulse());
+        limb.ConrolPoint = ball;
+        handle.Add<SphereCollider>(LimbRadius / HandleScale);
+        auto& limbBody = handle.Add<Rigidbody>();
+        limbBody.IsKinematic = true;
+        limbBody.UseGravity = false;
+        auto& checker = handle.Add<rules::DodgeThiefBodyLaserChecker>();
+        checker.BodyPartBehaviour = limb;
+        limb._laserCheckers.push_back(checker);
+        thief._bodyPartBehaviours.push_back(limb);
+
+        auto& ik = object.Add<rules::InverseKinematicControl>();
+        GameObject& upper = *object.Find(arm ? side.arm : side.leg);
+        ik.upperArm = upper;
+        ik.forearm = *upper.Find(arm ? side.forearm : side.shin);
+        ik.hand = *ik.forearm->Find(arm ? side.hand : side.foot);
+        ik.elbow = object.Child(arm ? "Elbow hint" : "Knee hint",
+                                arm ? Vec3(side.sign * 0.9f, 1.2f, -0.4f) : Vec3(side.sign * 0.4f, 0.6f, 0.8f));
+        ik.target = handle;
+        ik.uppperArm_OffsetRotation = ik.forearm_OffsetRotation = {-90, 0, 0};
+        ik.handMatchesTargetRotation = false;
+        ik.SetEnabled(false);
+        auto& rig = object.Add<LimbRig>();
+        rig.ik = ik;
+        rig.handle = handle;
+        rig.ball = ball;
+        rig.spread = spread;
+    }
+    thief.RopeAnchor = object.Child("Rope anchor", {0, 0.95f, 0});
+    // Last, since children take their parent's layer: fingers pass through the body to the handles.
+    object.SetLayer(Layers::IgnoreRaycast);
+
+    auto& tap = Label(canvas, "Tap", run ? "Tap to sneak in! 👆" : "Tap to drop in! 👆", 80, Gold);
+    tap.At(Anchors::Bottom, {0, 420});
+    auto& tapAnimator = UnscaledAnimator(tap.Object());
+    tapAnimator.Loop("Bob", ui_clips::Bob()).On("Tap", ui_clips::PopOut());
+    tap.Object().SetActive(false);
+    thief.TapText = tapAnimator;
+    return {thief, object};
+}
+
+/// Lays a grid of beams at `along`, with its jump trigger before it, its danger and safe volumes reaching back to
+/// that trigger, and its landing behind it.
+rules::LaserObstacleBehaviour& AddGrid(GameObject& root, const Layout& layout, const Grid& grid, float along,
+                                       GameObject& thief, int index) {
+    const LevelType type = layout.type;
+    GameObject& object = root.Child("Grid " + std::to_string(index + 1));
+    auto& obstacle = object.Add<rules::LaserObstacleBehaviour>();
+    // The grid's own trigger is its jump volume.
+    Trigger(object, SizeOf(type, {3, 3}, 0.2f)).Center = At(type, {0, 1}, along - Approach);
+
+    static const MeshPtr frame = MeshBuilder()
+                                     .Box({{-1.45f, 1.2f, 0}}, {0.1f, 2.6f, 0.12f}, Ink, 0.03f)
+                                     .Box({{1.45f, 1.2f, 0}}, {0.1f, 2.6f, 0.12f}, Ink, 0.03f)
+                                     .Box({{0, 2.45f, 0}}, {3, 0.1f, 0.12f}, Ink, 0.03f)
+                                     .Build();
+    GameObject& look = object.Child("Frame", At(type, {0, 0}, along));
+    look.Add<MeshRenderer>(frame);
+    if (type == LevelType::Vertical) look.SetLocalEuler({90, 0, 0});
+
+    const float depth = Approach + 0.3f;
+    const float middle = along - Approach / 2 - 0.1f;
+    for (size_t b = 0; b < grid.beams.size(); ++b) {
+        const Beam& beam = grid.beams[b];
+        const Vec2 from{beam.from.u, beam.from.v}, to{beam.to.u, beam.to.v};
+        const Spot centre{(from.x + to.x) / 2, (from.y + to.y) / 2};
+        const Vec2 across{std::abs(to.x - from.x) + 2 * BeamRadius, std::abs(to.y - from.y) + 2 * BeamRadius};
+        GameObject& laser = object.Child("Beam " + std::to_string(b + 1), At(type, centre, along));
+        Trigger(laser, SizeOf(type, across, 0.08f));
+        obstacle._lasers.push_back(laser.Add<rules::DodgeThiefLaserBehaviour>());
+        MeshBuilder mesh;
+        mesh.Detail(2)
+            .Box({}, SizeOf(type, across, 0.05f), Glow, BeamRadius)
+            .Box({}, SizeOf(type, across + Vec2(0.05f), 0.02f), Glow.WithAlpha(0.35f), BeamRadius);
+        laser.Add<MeshRenderer>(mesh.Build());
+        GameObject& danger = object.Child("Danger " + std::to_string(b + 1), At(type, centre, middle));
+        Trigger(danger, SizeOf(type, across + Vec2(2 * DangerMargin), depth));
+        danger.Add<rules::DodgeThiefLaserContactChecker>();
+    }
+    for (size_t g = 0; g < grid.gaps.size(); ++g) {
+        const Spot gap = grid.gaps[g];
+        GameObject& spot = object.Child("Gap " + std::to_string(g + 1), At(type, gap, middle));
+        spot.Tag = "Target";
+        Trigger(spot, SizeOf(type, {0.16f, 0.16f}, depth));
+        GameObject& ring = object.Child("Gap ring " + std::to_string(g + 1), At(type, gap, along - Approach));
+        ring.Add<MeshRenderer>(GapRing());
+        if (type == LevelType::Vertical) ring.SetLocalEuler({90, 0, 0});
+        Loops(ring, ui_clips::Pulse(), 0.8f);
+        auto& follow = ring.Add<AlongThief>();
+        follow.thief = thief;
+        follow.type = type;
+        follow.from = along - Approach;
+        follow.to = along;
+    }
+    GameObject& land = object.Child("Land", At(type, {0, 1}, along + LandAfter));
+    Trigger(land, SizeOf(type, {3, 3}, 0.2f));
+    land.Add<rules::DodgeThiefLandTrigger>()._laserObstacleParent = object;
+    return obstacle;
+}
+
+MeshPtr CorridorMesh(float length) {
+    static Memo<float, MeshPtr> meshes;
+    return meshes.Get(length, [&] {
+        MeshBuilder mesh;
+        mesh.Box({{0, -0.05f, length / 2}}, {3.4f, 0.1f, length + 6}, Shade(VaultBlue, 0.2f))
+            .Box({{-1.75f, 1.6f, length / 2}}, {0.1f, 3.3f, length + 6}, VaultBlue)
+            .Box({{1.75f, 1.6f, length / 2}}, {0.1f, 3.3f, length + 6}, VaultBlue)
+            .Box({{0, 3.2f, length / 2}}, {3.4f, 0.1f, length + 6}, Shade(VaultBlue, 0.3f));
+        for (float z = -2; z < length + 3; z += 1.5f) {
+            mesh.Box({{-1.68f, 0.6f, z}}, {0.04f, 0.9f, 0.9f}, Lighten(VaultBlue, 0.12f), 0.05f)
+                .Box({{1.68f, 0.6f, z}}, {0.04f, 0.9f, 0.9f}, Lighten(VaultBlue, 0.12f), 0.05f)
+                .Box({{0, 3.12f, z}}, {0.5f, 0.05f, 0.2f}, Lighten(Sky, 0.3f), 0.02f);
+        }
+        return mesh.Build();
+    });
+}
+
+MeshPtr ShaftMesh(float depth) {
+    static Memo<float, MeshPtr> meshes;
+    return meshes.Get(depth, [&] {
+        MeshBuilder mesh;
+        mesh.Box({{0, -depth - 0.6f, 0.9f}}, {3.4f, 0.1f, 3.4f}, Shade(VaultBlue, 0.2f));
+        for (const float side : {-1.f, 1.f}) {
+            mesh.Box({{side * 1.75f, -depth / 2, 0.9f}}, {0.1f, depth + 6, 3.4f}, VaultBlue)
+                .Box({{0, -depth / 2, 0.9f + side * 1.75f}}, {3.4f, depth + 6, 0.1f}, Shade(VaultBlue, 0.1f));
+        }
+        for (float y = -1; y > -depth; y -= 1.5f) {
+            mesh.Box({{-1.68f, y, 0.9f}}, {0.04f, 0.9f, 0.9f}, Lighten(VaultBlue, 0.12f), 0.05f)
+                .Box({{1.68f, y, 0.9f}}, {0.04f, 0.9f, 0.9f}, Lighten(VaultBlue, 0.12f), 0.05f);
+        }
+        // The loot on the floor.
+        for (int i = 0; i < 6; ++i) {
+            mesh.Box({{-0.5f + float(i % 3) * 0.5f, -depth - 0.5f, 0.5f + float(i / 3) * 0.8f}}, {0.4f, 0.12f, 0.2f},
+                     Gold, 0.03f);
+        }
+        mesh.Cylinder({{0, -depth - 0.55f, 1.5f}}, 0.6f, 0.1f, Lighten(Sky, 0.2f));
+        return mesh.Build();
+    });
+}
+
+rules::DodgeThiefLevelManager& BuildLevel(GameObject& root, const Layout& layout, Canvas& canvas) {
+    const bool run = layout.type == LevelType::Horizontal;
+    auto& level = root.Add<rules::DodgeThiefLevelManager>();
+    level.LevelType = layout.type;
+    const float finish = FirstGrid + GridSpacing * float(layout.grids.size() - 1) + 3;
+
+    const Thief thief = AddThief(root, layout, canvas);
+    level._thiefBodyControllers.push_back(thief.controller);
+
+    // The camera rig: it follows the thief, shows the vault first, and counts the grids as the thief moves on.
+    GameObject& rigObject = run ? thief.object.Child("Rig") : root.Child("Rig");
+    if (run) rigObject.SetLocalEuler({0, 0, 0});
+    auto& rig = rigObject.Add<rules::DodgeThiefCameraBehaviour>();
+    GameObject& cameraObject = rigObject.Child("Camera");
+    auto& camera = cameraObject.Add<Camera>();
+    camera.FieldOfView = FieldOfView;
+    camera.TakesTouches = true;
+    camera.Depth = 1;
+    camera.ClearFlags = CameraClearFlags::SolidColor;
+    camera.BackgroundColor = Night;
+    rig.Camera = camera;
+    const Vec3 rest = run ? Vec3(0, 1.3f, -CameraDistance) : Vec3(0, CameraDistance - 0.3f, 0.95f);
+    const Vec3 looking = run ? Vec3(0, 0, 0) : Vec3(90, 0, 0);
+    cameraObject.SetLocalPosition(rest).SetLocalEuler(looking);
+    const Vec3 vault = run ? Vec3(0, 2.2f, finish - 3.5f) : Vec3(0, -finish + 3.2f, 0.95f);
+    auto& rigAnimator = rigObject.Add<Animator>();
+    using Rig = rules::DodgeThiefCameraBehaviour;
+    rigAnimator.State("Follow")
+        .On("ShowVault",
+            Clip(2.6f)
+                .Position("Camera", {{0, vault}, {1.1f, vault}, {2.4f, rest, Ease::InOutCubic}, {2.6f, rest}})
+                .Share(),
+            {Cue(2.55f, rig, &Rig::StartGame)})
+        .Then("Follow")
+        .On("Move", Clip(0.1f).Share(), {Cue(0, rig, &Rig::ObstaclePassed)})
+        .Then("Follow")
+        .On("CameraCont", Clip(0.1f).Share())
+        .Then("Follow");
+    thief.controller.CameraBehaviour = rig;
+    thief.controller._cameraAnimator = rigAnimator;
+
+    for (size_t i = 0; i < layout.grids.size(); ++i) {
+        const float along = FirstGrid + GridSpacing * float(i);
+        rig._laserObstacleBehaviours.push_back(AddGrid(root, layout, *layout.grids[i], along, thief.object, int(i)));
+    }
+    GameObject& line = root.Child("Finish", At(layout.type, {0, 1}, finish));
+    line.Tag = "Finish";
+    Trigger(line, SizeOf(layout.type, {3, 3}, 0.3f));
+
+    if (run) {
+        root.Child("Corridor").Add<MeshRenderer>(CorridorMesh(finish + 2));
+        GameObject& door = root.Child("Vault door", {0, 1.5f, finish + 1.2f});
+        static const MeshPtr doorMesh = MeshBuilder()
+                                            .Detail(3)
+                                            .Cylinder({{}, {90, 0, 0}}, 1.4f, 0.3f, Steel)
+                                            .Cylinder({{0, 0, -0.16f}, {90, 0, 0}}, 1.1f, 0.05f, Lighten(Steel))
+                                            .Build();
+        static const MeshPtr wheelMesh = MeshBuilder()
+                                             .Detail(3)
+                                             .Torus({{}, {90, 0, 0}}, 0.45f, 0.05f, Gold)
+                                             .Box({}, {0.95f, 0.07f, 0.07f}, Gold)
+                                             .Box({}, {0.07f, 0.95f, 0.07f}, Gold)
+                                             .Build();
+        GameObject& hinge = door.Child("Hinge", {-1.4f, 0, 0});
+        hinge.Child("Door", {1.4f, 0, 0}).Add<MeshRenderer>(doorMesh);
+        GameObject& wheel = hinge.Child("Wheel", {1.4f, 0, -0.25f});
+        wheel.Add<MeshRenderer>(wheelMesh);
+        level._transform1 = wheel;
+        level._transform2 = hinge;
+        Sparkles(door, {0, 0, 0.3f});
+    } else {
+        root.Child("Shaft").Add<MeshRenderer>(ShaftMesh(finish));
+        // The skylight the thief comes in by, and the ledge it steps onto.
+        GameObject& window = root.Child("Window hinge", {-0.9f, 0.6f, 0.9f});
+        static const MeshPtr glass =
+            MeshBuilder().Box({{0.9f, 0, 0}}, {1.8f, 0.04f, 1.8f}, Sky.WithAlpha(0.5f)).Build();
+        window.Child("Glass").Add<MeshRenderer>(glass);
+        level._glassWindow = window;
+        level._transform1 = root.Child("Ledge", {0, 0.2f, 0});
+        thief.controller._jumpTarget1 = root.Child("Hop 1", {0, 0.5f, 0});
+        thief.controller._jumpTarget2 = root.Child("Hop 2", {0, -0.3f, 0});
+        // The rope runs up and away from the camera, out of the picture, and comes down with the thief.
+        auto& rope = root.Child("Rope").Add<Rope>();
+        rope.Length = 2.9f;
+        rope.Thickness = 0.035f;
+        rope.Tint = Color::Hex(0xffc93c);
+        auto& top = rope.Object().Child("Top").Add<RopeAttachment>();
+        top.Target = rigObject.Child("Rope top", {0, 1.7f, 3.2f});
+        auto& end = rope.Object().Child("End").Add<RopeAttachment>();
+        end.At = 1;
+        level._ropeAttachment = end;
+        thief.object.SetLocalPosition({0, 1.2f, 0});
+    }
+    return level;
+}
+
+MiniGameManager& Assemble(GameObject& root) {
+    auto& game = root.Add<rules::DodgeThiefMinigameManager>();
+    game._gameType = MiniGameTypes::SugarMama;
+    game._endGameScore = 100;
+    game._hasFailScreen = true;
+    // The template's camera only stands in for the rig's, which draws the level.
+    auto& standIn = root.Child("Camera").Add<Camera>();
+    standIn.CullingMask = 0;
+    standIn.Depth = -10;
+    game._camera = standIn;
+    auto& sun = root.Child("Sun").SetLocalEuler({62, -28, 0}).Add<Light>();
+    sun.Tint = Lighten(Sky, 0.6f);
+    game._customSun = sun;
+
+    Canvas& canvas = GameCanvas(root);
+    game._canvas = canvas;
+    auto& touch = Image::TouchArea(canvas, "Touch").Stretched();
+    game._inputListener = touch.Object().Add<rules::DodgeThiefTapInputListener>();
+    touch.Object().SetActive(false);
+    Prompt(canvas, "Drag the red limbs onto the gold rings!");
+
+    for (const Layout& layout : Layouts) {
+        game._levels.emplace_back(
+            std::string("Laser ") + layout.name,
+            [&layout, canvas = Ref<Canvas>(canvas)](GameObject& levelRoot) -> rules::DodgeThiefLevelManager& {
+                return BuildLevel(levelRoot, layout, *canvas);
+            });
+    }
+    return game;
+}
+
+}  // namespace
+
+Template<MiniGameManager> DodgeThief() {
+    return {"DodgeThief", Assemble};
+}
+
+}  // namespace content
