@@ -11,6 +11,7 @@
 #include "content/minigames/liedetector/LieDetector.h"
 #include "content/minigames/notthefather/NotTheFather.h"
 #include "content/minigames/peeker/Peeker.h"
+#include "content/minigames/phonegallery/PhoneGallery.h"
 #include "content/minigames/reallifetinder/RealLifeTinder.h"
 #include "content/minigames/shirtcleaning/ShirtCleaning.h"
 #include "content/minigames/slapking/SlapKing.h"
@@ -39,6 +40,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::HandleDates, HandleDates, {Fa, Fb}, true},
         {MiniGameTypes::StealthMaster, StealthMaster, {Ha, Hb, Hc}, true},
         {MiniGameTypes::ShirtCleaning, ShirtCleaning, {Ia}, true},
+        {MiniGameTypes::GalleryClean, PhoneGallery, {Ka, Kb}, true},
         {MiniGameTypes::Peeker, Peeker, {La}, true},
         {MiniGameTypes::BlockTheBaby, BlockTheBaby, {Ma, Mb, Mc}, true},
         {MiniGameTypes::FitInTheCloset, FitInTheCloset, {Na, Nb}, true},
