@@ -3,6 +3,7 @@
 #include "content/minigames/bathroomselfie/BathroomSelfie.h"
 #include "content/minigames/blockthebaby/BlockTheBaby.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
+#include "content/minigames/fingerprint/Fingerprint.h"
 #include "content/minigames/handledates/HandleDates.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
@@ -44,6 +45,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
         {MiniGameTypes::BathroomSelfie, BathroomSelfie, {Wa}},
+        {MiniGameTypes::Fingerprint, Fingerprint, {Ya}},
     };
     // clang-format on
 }
