@@ -4,6 +4,7 @@
 #include "content/minigames/blockthebaby/BlockTheBaby.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/dodgethief/DodgeThief.h"
+#include "content/minigames/fingerprint/Fingerprint.h"
 #include "content/minigames/fitinthecloset/FitInTheCloset.h"
 #include "content/minigames/handledates/HandleDates.h"
 #include "content/minigames/idfather/IDFather.h"
@@ -49,6 +50,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
         {MiniGameTypes::BathroomSelfie, BathroomSelfie, {Wa}},
+        {MiniGameTypes::Fingerprint, Fingerprint, {Ya}},
         {MiniGameTypes::SugarMama, DodgeThief, {AAa, AAb}, true},
     };
     // clang-format on
