@@ -13,6 +13,7 @@
 #include "content/minigames/shirtcleaning/ShirtCleaning.h"
 #include "content/minigames/slapking/SlapKing.h"
 #include "content/minigames/stealthmaster/StealthMaster.h"
+#include "content/minigames/suspiciouspartner/SuspiciousPartner.h"
 
 namespace content {
 namespace {
@@ -33,6 +34,7 @@ std::vector<Entry> Entries() {
     return {
         {MiniGameTypes::NotTheFather, NotTheFather, {Aa, Ab, Ac}},
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
+        {MiniGameTypes::SuspiciousPartner, SuspiciousPartner, {Ca, Cb}},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
         {MiniGameTypes::HandleDates, HandleDates, {Fa, Fb}, true},
         {MiniGameTypes::StealthMaster, StealthMaster, {Ha, Hb, Hc}, true},
