@@ -171,9 +171,10 @@ Ref<rules::SuspiciousPartner_Object> AddPiece(GameObject& parent, const Clue& cl
                               }))})
         .Then("Proud")
         .Loop("Proud", Proud(scale))
+        // Found beats a cancel that comes in the same frame, as when the finger lifts just as the piece counts.
+        .WhenTrigger("", "Collect", "Found")
         .WhenTrigger("Idle", "Loading", "Loading")
-        .WhenTrigger("Loading", "Cancel", "Idle")
-        .WhenTrigger("Loading", "Collect", "Found");
+        .WhenTrigger("Loading", "Cancel", "Idle");
 
     auto& evidence = piece.Add<rules::SuspiciousPartner_Object>();
     evidence._objectIs = clue.says;
