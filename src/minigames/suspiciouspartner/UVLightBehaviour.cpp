@@ -7,10 +7,6 @@
 
 namespace MiniGames::Suspicious_Partner_Minigame {
 
-void UVLightBehaviour::OnCreate() {
-    PlayerInputBase::OnCreate();
-}
-
 void UVLightBehaviour::OnUpdate() {
     // The authored parts are filled in after creation, so the lamp takes its start pose on its first frame.
     if (!_started) {

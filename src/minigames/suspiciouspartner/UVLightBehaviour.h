@@ -21,7 +21,6 @@ public:
     bool IsShining() const { return _purplePlane && _purplePlane->ActiveSelf(); }
 
 protected:
-    void OnCreate() override;
     void OnUpdate() override;
     void OnObjectSelected(const PointerEvent& data) override;
     void OnObjectReleased(const PointerEvent& data) override;
