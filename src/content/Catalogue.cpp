@@ -3,6 +3,7 @@
 #include "content/minigames/bathroomselfie/BathroomSelfie.h"
 #include "content/minigames/blockthebaby/BlockTheBaby.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
+#include "content/minigames/cheaterinspector/CheaterInspector.h"
 #include "content/minigames/dodgethief/DodgeThief.h"
 #include "content/minigames/fingerprint/Fingerprint.h"
 #include "content/minigames/fitinthecloset/FitInTheCloset.h"
@@ -17,6 +18,7 @@
 #include "content/minigames/shirtcleaning/ShirtCleaning.h"
 #include "content/minigames/slapking/SlapKing.h"
 #include "content/minigames/stealthmaster/StealthMaster.h"
+#include "content/minigames/suspiciouspartner/SuspiciousPartner.h"
 
 namespace content {
 namespace {
@@ -37,6 +39,7 @@ std::vector<Entry> Entries() {
     return {
         {MiniGameTypes::NotTheFather, NotTheFather, {Aa, Ab, Ac}},
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
+        {MiniGameTypes::SuspiciousPartner, SuspiciousPartner, {Ca, Cb}},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
         {MiniGameTypes::HandleDates, HandleDates, {Fa, Fb}, true},
         {MiniGameTypes::StealthMaster, StealthMaster, {Ha, Hb, Hc}, true},
@@ -45,6 +48,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::Peeker, Peeker, {La}, true},
         {MiniGameTypes::BlockTheBaby, BlockTheBaby, {Ma, Mb, Mc}, true},
         {MiniGameTypes::FitInTheCloset, FitInTheCloset, {Na, Nb}, true},
+        {MiniGameTypes::CheaterInspector, CheaterInspector, {Oa, Ob, Oc}},
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
         {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
