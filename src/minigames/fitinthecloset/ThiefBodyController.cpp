@@ -66,7 +66,6 @@ void DodgeThiefBodyPartBehaviour::ChangeMaterial(bool isGreen) {
     IsSafe = isGreen;
     if (isGreen) {
         if (_animator) _animator->SetEnabled(false);
-        Tween::CancelOn(*ConrolPoint);
         Tween::Scale(*ConrolPoint, Vec3(1), ShowSeconds);
         Paint(_correctColor);
         OnSafeReached();
