@@ -14,6 +14,7 @@
 #include "content/minigames/shirtcleaning/ShirtCleaning.h"
 #include "content/minigames/slapking/SlapKing.h"
 #include "content/minigames/stealthmaster/StealthMaster.h"
+#include "content/minigames/tattooerase/TattooErase.h"
 
 namespace content {
 namespace {
@@ -46,6 +47,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
         {MiniGameTypes::BathroomSelfie, BathroomSelfie, {Wa}},
         {MiniGameTypes::Fingerprint, Fingerprint, {Ya}},
+        {MiniGameTypes::TattooErase, TattooErase, {Za}},
     };
     // clang-format on
 }
