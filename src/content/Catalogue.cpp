@@ -19,6 +19,7 @@
 #include "content/minigames/slapking/SlapKing.h"
 #include "content/minigames/stealthmaster/StealthMaster.h"
 #include "content/minigames/suspiciouspartner/SuspiciousPartner.h"
+#include "content/minigames/tattooerase/TattooErase.h"
 
 namespace content {
 namespace {
@@ -55,6 +56,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
         {MiniGameTypes::BathroomSelfie, BathroomSelfie, {Wa}},
         {MiniGameTypes::Fingerprint, Fingerprint, {Ya}},
+        {MiniGameTypes::TattooErase, TattooErase, {Za}},
         {MiniGameTypes::SugarMama, DodgeThief, {AAa, AAb}, true},
     };
     // clang-format on
