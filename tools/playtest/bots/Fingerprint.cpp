@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "minigames/fingerprint/FingerprintMinigameManager.h"
 #include "playtest/Bot.h"
+#include "playtest/PaintSpots.h"
 
 namespace playtest {
 namespace {
@@ -14,28 +15,9 @@ constexpr float Margin = 150;
 /// The middle of the barest patch of glass, as a person sees where the powder has not yet gone, nearest the brush
 /// among equals; none when the glass is all dusted.
 std::optional<Vec2> Bare(PaintableTexture& powder, Vec2 near) {
-    constexpr int Patches = 6, Step = 2;
     const Texture& picture = *powder.Texture();
-    std::array<std::array<Vec3, Patches>, Patches> patches{};  // Sums of x, y and the count.
-    for (int y = 1; y < picture.Height(); y += Step) {
-        for (int x = 1; x < picture.Width(); x += Step) {
-            if (picture.Pixel(x, y).a < 150)
-                patches[size_t(y * Patches / picture.Height())][size_t(x * Patches / picture.Width())] += Vec3(x, y, 1);
-        }
-    }
-    std::optional<Vec2> best;
-    float bestCount = 0, bestDistance = 0;
-    for (const auto& row : patches) {
-        for (const Vec3& patch : row) {
-            if (patch.z < 6) continue;
-            const Vec2 local = (Vec2(patch) / patch.z + 0.5f) / picture.Size() * powder.Size - powder.Size / 2.f;
-            const float distance = glm::distance(local, near);
-            if (!best || patch.z > bestCount * 1.5f || (patch.z > bestCount / 1.5f && distance < bestDistance)) {
-                best = local, bestCount = std::max(bestCount, patch.z), bestDistance = distance;
-            }
-        }
-    }
-    return best;
+    const auto todo = [&](int x, int y) { return picture.Pixel(x, y).a < 150; };
+    return WorstPatch(powder, near, {.todo = todo, .step = 2, .fewest = 6, .preference = 1.5f});
 }
 
 /// Steers the brush to the barest patch by a drag and dusts it to and fro, the finger down all the while.

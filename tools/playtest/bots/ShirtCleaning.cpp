@@ -5,6 +5,7 @@
 #include "minigames/common/DragFollower.h"
 #include "minigames/shirtcleaning/CleanerHandler.h"
 #include "playtest/Bot.h"
+#include "playtest/PaintSpots.h"
 
 namespace playtest {
 namespace {
@@ -24,7 +25,6 @@ Ref<rules::CleanerHandler> ActiveTool() {
 /// Where on the surface most work is still to do, as a person would see it: the middle of the worst patch, nearest
 /// the tool among equals; none when all is done. Spraying covers the lipstick with foam, scrubbing takes it away.
 std::optional<Vec2> Unfinished(PaintableTexture& surface, Vec2 near, bool spraying) {
-    constexpr int Patches = 6, Step = 3;
     const Texture& picture = *surface.Texture();
     const auto todo = [&](int x, int y) {
         if (!spraying) return picture.Pixel(x, y).a > 60;
@@ -32,26 +32,7 @@ std::optional<Vec2> Unfinished(PaintableTexture& surface, Vec2 near, bool sprayi
         return mask.Pixel(x * mask.Width() / picture.Width(), y * mask.Height() / picture.Height()).a > 128 &&
                picture.Pixel(x, y).a < 120;
     };
-    std::array<std::array<Vec3, Patches>, Patches> patches{};  // Sums of x, y and the count.
-    for (int y = 1; y < picture.Height(); y += Step) {
-        for (int x = 1; x < picture.Width(); x += Step) {
-            if (todo(x, y))
-                patches[size_t(y * Patches / picture.Height())][size_t(x * Patches / picture.Width())] += Vec3(x, y, 1);
-        }
-    }
-    std::optional<Vec2> best;
-    float bestCount = 0, bestDistance = 0;
-    for (const auto& row : patches) {
-        for (const Vec3& patch : row) {
-            if (patch.z < 4) continue;
-            const Vec2 local = (Vec2(patch) / patch.z + 0.5f) / picture.Size() * surface.Size - surface.Size / 2.f;
-            const float distance = glm::distance(local, near);
-            if (!best || patch.z > bestCount * 1.2f || (patch.z > bestCount / 1.2f && distance < bestDistance)) {
-                best = local, bestCount = std::max(bestCount, patch.z), bestDistance = distance;
-            }
-        }
-    }
-    return best;
+    return WorstPatch(surface, near, {.todo = todo, .step = 3, .fewest = 4, .preference = 1.2f});
 }
 
 /// Steers the tool there by a drag, then works the spot: the spray is held over it, the brush goes to and fro.

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "minigames/tattooerase/TattooEraseMinigame.h"
 #include "playtest/Bot.h"
+#include "playtest/PaintSpots.h"
 
 namespace playtest {
 namespace {
@@ -14,7 +15,6 @@ constexpr float Margin = 150;
 /// Where on the skin most work is left, as a person sees it: old ink while erasing, stencil lines not yet inked while
 /// drawing. Nearest the tool among equals; none when there is nothing left worth the trouble.
 std::optional<Vec2> Unfinished(PaintableTexture& skin, Vec2 near, bool erasing) {
-    constexpr int Patches = 6, Step = 2;
     const Texture& picture = *skin.Texture();
     const auto todo = [&](int x, int y) {
         if (erasing) return picture.Pixel(x, y).a > 40;
@@ -22,26 +22,7 @@ std::optional<Vec2> Unfinished(PaintableTexture& skin, Vec2 near, bool erasing) 
         return mask.Pixel(x * mask.Width() / picture.Width(), y * mask.Height() / picture.Height()).a > 128 &&
                picture.Pixel(x, y).a < 120;
     };
-    std::array<std::array<Vec3, Patches>, Patches> patches{};
-    for (int y = 1; y < picture.Height(); y += Step) {
-        for (int x = 1; x < picture.Width(); x += Step) {
-            if (todo(x, y))
-                patches[size_t(y * Patches / picture.Height())][size_t(x * Patches / picture.Width())] += Vec3(x, y, 1);
-        }
-    }
-    std::optional<Vec2> best;
-    float bestCount = 0, bestDistance = 0;
-    for (const auto& row : patches) {
-        for (const Vec3& patch : row) {
-            if (patch.z < 4) continue;
-            const Vec2 local = (Vec2(patch) / patch.z + 0.5f) / picture.Size() * skin.Size - skin.Size / 2.f;
-            const float distance = glm::distance(local, near);
-            if (!best || patch.z > bestCount * 1.5f || (patch.z > bestCount / 1.5f && distance < bestDistance)) {
-                best = local, bestCount = std::max(bestCount, patch.z), bestDistance = distance;
-            }
-        }
-    }
-    return best;
+    return WorstPatch(skin, near, {.todo = todo, .step = 2, .fewest = 4, .preference = 1.5f});
 }
 
 /// Steers the tool to the spot by a drag, then works it to and fro with the finger still down.
