@@ -6,8 +6,8 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
-Mesh::Mesh(std::vector<Vertex> vertices, std::vector<Indices> slots)
-    : _vertices(std::move(vertices)), _slots(std::move(slots)) {
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<Indices> slots, std::shared_ptr<const Mesh> shadowCaster)
+    : _vertices(std::move(vertices)), _slots(std::move(slots)), _shadowCaster(std::move(shadowCaster)) {
     if (!_vertices.empty()) _bounds = {_vertices[0].position, _vertices[0].position};
     for (const Vertex& vertex : _vertices)
         _bounds = {glm::min(_bounds.min, vertex.position), glm::max(_bounds.max, vertex.position)};

@@ -93,57 +93,71 @@ MeshBuilder& MeshBuilder::Push(const Placement& group) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Add(const Mat4& placement, const Shape& shape, Color color) {
-    const Mat4 matrix = _groups.empty() ? placement : _groups.back() * placement;
+void MeshBuilder::Part::Add(const Mat4& matrix, const Shape& shape, Color color, int slot) {
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
-    const auto first = uint32_t(_vertices.size());
+    const auto first = uint32_t(vertices.size());
     for (const Vertex& v : shape.vertices) {
-        _vertices.push_back(
+        vertices.push_back(
             {matrix * Vec4(v.position, 1), Math::Normalized(forNormals * v.normal), v.uv, v.color.ToColor() * color});
     }
-    _slots.resize(std::max(_slots.size(), size_t(_slot + 1)));
+    slots.resize(std::max(slots.size(), size_t(slot + 1)));
     for (size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
         const uint32_t a = first + shape.indices[i], b = first + shape.indices[i + 1], c = first + shape.indices[i + 2];
-        const Vertex &va = _vertices[a], &vb = _vertices[b], &vc = _vertices[c];
+        const Vertex &va = vertices[a], &vb = vertices[b], &vc = vertices[c];
         const float facing = glm::dot(glm::cross(vb.position - va.position, vc.position - va.position),
                                       va.normal + vb.normal + vc.normal);
-        if (facing != 0) _slots[_slot].insert(_slots[_slot].end(), {a, facing > 0 ? b : c, facing > 0 ? c : b});
+        if (facing != 0) slots[slot].insert(slots[slot].end(), {a, facing > 0 ? b : c, facing > 0 ? c : b});
     }
+}
+
+MeshBuilder& MeshBuilder::Add(const Mat4& placement, const std::function<Shape(int)>& make, Color color) {
+    const Mat4 matrix = _groups.empty() ? placement : _groups.back() * placement;
+    const Shape shape = make(_detail);
+    _fine.Add(matrix, shape, color, _slot);
+    const int coarse = (_detail + 1) / 2;
+    _coarse.Add(matrix, coarse == _detail ? shape : make(coarse), color, _slot);
     return *this;
 }
 
 MeshBuilder& MeshBuilder::Box(const Placement& at, Vec3 size, Color color, float radius) {
-    Shape shape;
     const Vec3 half = glm::abs(size) / 2.f;
     if (radius <= 0) {
+        Shape shape;
         for (const Vec3 normal : {Math::Right, -Math::Right, Math::Up, -Math::Up, Math::Forward, -Math::Forward}) {
             const Vec3 up = normal.y == 0 ? Math::Up : Math::Forward, right = glm::cross(normal, up);
             shape.Grid(2, 2, [&](int v, int u) {
                 return Vertex{(normal + right * (2.f * u - 1) + up * (2.f * v - 1)) * half, normal, {u, v}};
             });
         }
-        return Add(at.Matrix(), shape, color);
+        return Add(
+            at.Matrix(), [&](int) { return shape; }, color);
     }
     // A sphere cut into eighths and pulled apart; an extra row at each pole closes the top and the bottom.
     const Vec3 radii = glm::min(Vec3(radius), half), inner = half - radii;
-    const int arc = _detail + 1;
-    shape.Grid(2 * arc + 2, 4 * arc + 1, [&](int row, int column) {
-        const bool upper = row > arc, lid = row == 0 || row == 2 * arc + 1;
-        const int quarter = column / arc % 4;
-        const Vec2 around = OnCircle(quarter * _detail + column % arc, _detail);
-        const Vec2 rise = OnCircle(std::clamp(row - arc - upper, -_detail, _detail), _detail);
-        const Vec3 normal{around.x * rise.x, rise.y, around.y * rise.x};
-        const Vec3 corner{lid                            ? 0
-                          : quarter == 0 || quarter == 3 ? 1
-                                                         : -1,
-                          upper ? 1 : -1,
-                          lid           ? 0
-                          : quarter < 2 ? 1
-                                        : -1};
-        const Vec3 position = corner * inner + normal * radii;
-        return Vertex{position, normal, Vec2(position) / glm::max(Vec2(half) * 2.f, 1e-6f) + 0.5f};
-    });
-    return Add(at.Matrix(), shape, color);
+    return Add(
+        at.Matrix(),
+        [&](int detail) {
+            Shape shape;
+            const int arc = detail + 1;
+            shape.Grid(2 * arc + 2, 4 * arc + 1, [&](int row, int column) {
+                const bool upper = row > arc, lid = row == 0 || row == 2 * arc + 1;
+                const int quarter = column / arc % 4;
+                const Vec2 around = OnCircle(quarter * detail + column % arc, detail);
+                const Vec2 rise = OnCircle(std::clamp(row - arc - upper, -detail, detail), detail);
+                const Vec3 normal{around.x * rise.x, rise.y, around.y * rise.x};
+                const Vec3 corner{lid                            ? 0
+                                  : quarter == 0 || quarter == 3 ? 1
+                                                                 : -1,
+                                  upper ? 1 : -1,
+                                  lid           ? 0
+                                  : quarter < 2 ? 1
+                                                : -1};
+                const Vec3 position = corner * inner + normal * radii;
+                return Vertex{position, normal, Vec2(position) / glm::max(Vec2(half) * 2.f, 1e-6f) + 0.5f};
+            });
+            return shape;
+        },
+        color);
 }
 
 MeshBuilder& MeshBuilder::Sphere(const Placement& at, float radius, Color color) {
@@ -151,11 +165,16 @@ MeshBuilder& MeshBuilder::Sphere(const Placement& at, float radius, Color color)
 }
 
 MeshBuilder& MeshBuilder::Ellipsoid(const Placement& at, Vec3 size, Color color) {
-    std::vector<Vec4> profile = CapsuleProfile(0, 0.5f, 0.5f, _detail);
-    profile.erase(profile.begin() + _detail);
-    Shape shape;
-    shape.Revolve(profile, 4 * _detail);
-    return Add(at.Matrix() * Math::Compose({}, {}, size), shape, color);
+    return Add(
+        at.Matrix() * Math::Compose({}, {}, size),
+        [](int detail) {
+            std::vector<Vec4> profile = CapsuleProfile(0, 0.5f, 0.5f, detail);
+            profile.erase(profile.begin() + detail);
+            Shape shape;
+            shape.Revolve(profile, 4 * detail);
+            return shape;
+        },
+        color);
 }
 
 MeshBuilder& MeshBuilder::Capsule(const Placement& at, float radius, float height, Color color) {
@@ -164,9 +183,14 @@ MeshBuilder& MeshBuilder::Capsule(const Placement& at, float radius, float heigh
 }
 
 MeshBuilder& MeshBuilder::Limb(Vec3 from, Vec3 to, float fromRadius, float toRadius, Color color) {
-    Shape shape;
-    shape.Revolve(CapsuleProfile(glm::distance(from, to), fromRadius, toRadius, _detail), 4 * _detail);
-    return Add(Math::Compose(from, Math::FromToRotation(Math::Up, to - from), Vec3(1)), shape, color);
+    return Add(
+        Math::Compose(from, Math::FromToRotation(Math::Up, to - from), Vec3(1)),
+        [&](int detail) {
+            Shape shape;
+            shape.Revolve(CapsuleProfile(glm::distance(from, to), fromRadius, toRadius, detail), 4 * detail);
+            return shape;
+        },
+        color);
 }
 
 MeshBuilder& MeshBuilder::Cylinder(const Placement& at, float radius, float height, Color color) {
@@ -192,19 +216,29 @@ MeshBuilder& MeshBuilder::Lathe(const Placement& at, const std::vector<Vec2>& pr
         }
         rings.emplace_back(profile[i], normal);
     }
-    Shape shape;
-    shape.Revolve(rings, 4 * _detail);
-    return Add(at.Matrix(), shape, color);
+    return Add(
+        at.Matrix(),
+        [&](int detail) {
+            Shape shape;
+            shape.Revolve(rings, 4 * detail);
+            return shape;
+        },
+        color);
 }
 
 MeshBuilder& MeshBuilder::Torus(const Placement& at, float radius, float tubeRadius, Color color, float degrees) {
-    const int tubeDetail = (_detail + 1) / 2;
-    std::vector<Vec4> profile;
-    for (int i = 0; i <= 4 * tubeDetail; ++i)
-        profile.emplace_back(OnCircle(i, tubeDetail) * tubeRadius + Vec2(radius, 0), OnCircle(i, tubeDetail));
-    Shape shape;
-    shape.Revolve(profile, std::max(int(std::ceil(6 * _detail * std::abs(degrees) / 360)), 3), degrees);
-    return Add(at.Matrix(), shape, color);
+    return Add(
+        at.Matrix(),
+        [&](int detail) {
+            const int tubeDetail = (detail + 1) / 2;
+            std::vector<Vec4> profile;
+            for (int i = 0; i <= 4 * tubeDetail; ++i)
+                profile.emplace_back(OnCircle(i, tubeDetail) * tubeRadius + Vec2(radius, 0), OnCircle(i, tubeDetail));
+            Shape shape;
+            shape.Revolve(profile, std::max(int(std::ceil(6 * detail * std::abs(degrees) / 360)), 3), degrees);
+            return shape;
+        },
+        color);
 }
 
 MeshBuilder& MeshBuilder::Quad(const Placement& at, Vec2 size, Color color, Rect uv) {
@@ -212,7 +246,8 @@ MeshBuilder& MeshBuilder::Quad(const Placement& at, Vec2 size, Color color, Rect
     shape.Grid(2, 2, [&](int v, int u) {
         return Vertex{{(Vec2(u, v) - 0.5f) * size, 0}, -Math::Forward, uv.Min() + uv.Size() * Vec2(u, v)};
     });
-    return Add(at.Matrix(), shape, color);
+    return Add(
+        at.Matrix(), [&](int) { return shape; }, color);
 }
 
 MeshBuilder& MeshBuilder::Extrude(const Placement& at, std::vector<Vec2> outline, float depth, Color color) {
@@ -233,16 +268,29 @@ MeshBuilder& MeshBuilder::Extrude(const Placement& at, std::vector<Vec2> outline
                           Math::Normalized({along.y, -along.x, 0})};
         });
     }
-    return Add(at.Matrix(), shape, color);
+    return Add(
+        at.Matrix(), [&](int) { return shape; }, color);
 }
 
 MeshBuilder& MeshBuilder::Append(const Placement& at, const Mesh& mesh, Color tint) {
-    const int firstSlot = _slot;
-    for (const Mesh::Indices& indices : mesh.Slots())
-        Add(at.Matrix(), {mesh.Vertices(), indices}, tint).Slot(_slot + 1);
-    return Slot(firstSlot);
+    const Mat4 matrix = _groups.empty() ? at.Matrix() : _groups.back() * at.Matrix();
+    const Mesh& caster = mesh.ShadowCaster();
+    for (size_t slot = 0; slot < mesh.Slots().size(); ++slot) {
+        _fine.Add(matrix, {mesh.Vertices(), mesh.Slots()[slot]}, tint, _slot + int(slot));
+        if (slot < caster.Slots().size())
+            _coarse.Add(matrix, {caster.Vertices(), caster.Slots()[slot]}, tint, _slot + int(slot));
+    }
+    return *this;
 }
 
 MeshPtr MeshBuilder::Build() const {
-    return std::make_shared<Mesh>(_vertices, _slots);
+    // A copy that saves little is not worth its memory.
+    const auto triangles = [](const Part& part) {
+        size_t indices = 0;
+        for (const Mesh::Indices& slot : part.slots) indices += slot.size();
+        return indices / 3;
+    };
+    std::shared_ptr<const Mesh> caster;
+    if (triangles(_coarse) * 4 < triangles(_fine) * 3) caster = std::make_shared<Mesh>(_coarse.vertices, _coarse.slots);
+    return std::make_shared<Mesh>(_fine.vertices, _fine.slots, std::move(caster));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Mesh.h"
 
 /// Where a shape goes: `{{0, 1, 0}}`, or `{{0, 1, 0}, {0, 45, 0}}` with Euler angles, or with a scale as well.
@@ -18,6 +20,9 @@ struct Placement {
 ///         .Cylinder({{0, 0.2f, 0}}, 0.05f, 0.4f, wood)
 ///         .Box({{0, 0.45f, 0}}, {0.4f, 0.1f, 0.4f}, pink, 0.05f)
 ///         .Build();
+///
+/// Each round shape is also built at about half its detail into a coarser copy, which the shadow pass draws instead:
+/// a shadow shows only an outline, and the renderer pays for every triangle.
 class MeshBuilder {
 public:
     /// Segments in a quarter turn of the shapes that follow; 3 at first. A sphere has about 16 x detail^2 triangles
@@ -52,15 +57,21 @@ public:
     /// Another mesh, its colours multiplied by the tint; its slots count on from the current one.
     MeshBuilder& Append(const Placement& at, const Mesh& mesh, Color tint = Colors::White);
 
-    bool Empty() const { return _vertices.empty(); }
+    bool Empty() const { return _fine.vertices.empty(); }
     MeshPtr Build() const;
 
 private:
     struct Shape;
-    MeshBuilder& Add(const Mat4& placement, const Shape& shape, Color color);
+    struct Part {
+        std::vector<Vertex> vertices;
+        std::vector<Mesh::Indices> slots;
 
-    std::vector<Vertex> _vertices;
-    std::vector<Mesh::Indices> _slots;
+        void Add(const Mat4& matrix, const Shape& shape, Color color, int slot);
+    };
+    /// Makes the shape at the current detail and, where that differs, at the coarse copy's.
+    MeshBuilder& Add(const Mat4& placement, const std::function<Shape(int detail)>& make, Color color);
+
+    Part _fine, _coarse;
     std::vector<Mat4> _groups;
     int _detail = 3, _slot = 0;
 };

@@ -54,15 +54,6 @@ Vec4 FogTerms() {
 }  // namespace
 
 Renderer::Renderer() {
-    // The shadow map keeps texture unit 1 to itself.
-    glActiveTexture(GL_TEXTURE1);
-    const GLuint shadowMap = MakeTexture(GL_DEPTH_COMPONENT16, ShadowMapSize, ShadowMapSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glActiveTexture(GL_TEXTURE0);
-    glGenFramebuffers(1, &_shadowFrame);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFrame);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
-
     glGenVertexArrays(1, &_looseLayout);
     glBindVertexArray(_looseLayout);
     glGenBuffers(2, _looseBuffers);
@@ -77,6 +68,15 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
     Graphics::SetBackend(nullptr);
+    for (const auto& map : _shadowMaps) {
+        glDeleteFramebuffers(1, &map->frame);
+        glDeleteTextures(1, &map->texture);
+    }
+}
+
+Renderer::ShadowMap& Renderer::ShadowMapAt(size_t index) {
+    while (_shadowMaps.size() <= index) _shadowMaps.push_back(std::make_unique<ShadowMap>());
+    return *_shadowMaps[index];
 }
 
 Program& Renderer::Use(const char* vertex, const char* fragment, const std::string& defines) {
@@ -101,13 +101,21 @@ const Surface& Renderer::DrawScreen() {
         return camera->ClearFlags <= CameraClearFlags::SolidColor && camera->Viewport == Rect{0, 0, 1, 1};
     };
     const auto last = std::find_if(cameras.rbegin(), cameras.rend(), covers);
-    if (last == cameras.rend()) {
-        _screen->BindForScene();
-        Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, Colors::Black);
-    } else {
-        cameras.erase(cameras.begin(), std::next(last).base());
+    if (last != cameras.rend()) cameras.erase(cameras.begin(), std::next(last).base());
+
+    // Every shadow map is drawn, and done, before the screen's first pixel: a software renderer that had to set the
+    // screen aside for a map would store the whole multisampled picture and load it back. Map 0 is for pictures.
+    bool anyShadows = false;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        ShadowMap& map = ShadowMapAt(i + 1);
+        DrawShadowMap(*cameras[i], map);
+        anyShadows |= map.toMap.has_value();
     }
-    for (const Camera* camera : cameras) DrawCamera(*camera, *_screen, scale);
+    if (anyShadows) glFinish();
+
+    _screen->BindForScene();
+    if (last == cameras.rend()) Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, Colors::Black);
+    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], *_screen, scale, &ShadowMapAt(i + 1));
     _screen->Resolve();
 
     glViewport(0, 0, _screen->Width, _screen->Height);
@@ -134,12 +142,21 @@ TexturePtr Renderer::CaptureScreen() {
     return picture;
 }
 
-void Renderer::DrawCamera(const Camera& camera, const Surface& surface, Vec2 pixelScale) {
+void Renderer::DrawCamera(const Camera& camera, const Surface& surface, Vec2 pixelScale, ShadowMap* shadows) {
+    if (!shadows) {
+        shadows = &ShadowMapAt(0);
+        DrawShadowMap(camera, *shadows);
+    }
     Graphics::CollectWorld(camera, _list);
     const auto& meshes = _list.Meshes();
     const auto& batches = _list.Batches();
-    View view{camera.ProjectionMatrix() * camera.ViewMatrix(), camera.Object().Position(), pixelScale};
-    DrawShadowMap(camera, view);
+    View view{camera.ProjectionMatrix() * camera.ViewMatrix(), camera.Object().Position(), pixelScale, shadows->toMap,
+              shadows->texel};
+    if (view.toShadowMap) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadows->texture);
+        glActiveTexture(GL_TEXTURE0);
+    }
 
     surface.BindForScene();
     const glm::ivec4 area = ToPixels(camera.PixelArea(), pixelScale);
@@ -167,9 +184,11 @@ void Renderer::DrawCamera(const Camera& camera, const Surface& surface, Vec2 pix
 }
 
 /// The map covers only where, as the sun sees them, the casters and the near part of the view overlap.
-void Renderer::DrawShadowMap(const Camera& camera, View& view) {
+void Renderer::DrawShadowMap(const Camera& camera, ShadowMap& map) {
+    map.toMap.reset();
     const Light* sun = RenderSettings::ActiveSun();
     if (!sun || sun->ShadowStrength <= 0 || RenderSettings::QualityLevel < 1) return;
+    Graphics::CollectWorld(camera, _list);
     const Mat4 toSunSpace = Math::Compose({}, Math::Inverse(sun->Object().Rotation()), Vec3(1));
     Bounds seen{Vec3(INFINITY), Vec3(-INFINITY)}, box = seen;
     const auto grow = [](Bounds& bounds, Bounds by) {
@@ -192,12 +211,22 @@ void Renderer::DrawShadowMap(const Camera& camera, View& view) {
         casters.push_back(&draw);
     }
     if (casters.empty()) return;
+    if (!map.texture) {
+        // Shadow maps live on texture unit 1, so that binding one never unbinds a picture.
+        glActiveTexture(GL_TEXTURE1);
+        map.texture = MakeTexture(GL_DEPTH_COMPONENT16, ShadowMapSize, ShadowMapSize);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glActiveTexture(GL_TEXTURE0);
+        glGenFramebuffers(1, &map.frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, map.frame);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
+    }
     // Whole units keep the map from shimmering as people move, and the margin keeps its rim empty.
     const Vec3 min = glm::floor(box.min - 0.1f), max = glm::ceil(box.max + 0.1f);
-    view.toShadowMap = glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * toSunSpace;
-    view.shadowTexel = std::max(max.x - min.x, max.y - min.y) / ShadowMapSize;
+    map.toMap = glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * toSunSpace;
+    map.texel = std::max(max.x - min.x, max.y - min.y) / ShadowMapSize;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFrame);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.frame);
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     Clear(GL_DEPTH_BUFFER_BIT);
     Scissor(Rect{1, 1, ShadowMapSize - 2, ShadowMapSize - 2}, Vec2(1));
@@ -206,8 +235,9 @@ void Renderer::DrawShadowMap(const Camera& camera, View& view) {
     Program& program = Use(shaders::DepthVertex, shaders::DepthFragment);
     for (const DrawList::MeshDraw* draw : casters) {
         glFrontFace(glm::determinant(draw->world) < 0 ? GL_CCW : GL_CW);
-        program.Set("toClip", *view.toShadowMap * draw->world);
-        _cache.Draw(*draw->mesh, draw->slot);
+        program.Set("toClip", *map.toMap * draw->world);
+        const Mesh& caster = draw->mesh->ShadowCaster();
+        _cache.Draw(size_t(draw->slot) < caster.Slots().size() ? caster : *draw->mesh, draw->slot);
     }
     for (const GLenum feature : {GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL}) glDisable(feature);
 }

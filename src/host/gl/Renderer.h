@@ -32,8 +32,18 @@ private:
         float shadowTexel = 0;
     };
 
-    void DrawCamera(const Camera& camera, const Surface& surface, Vec2 pixelScale);
-    void DrawShadowMap(const Camera& camera, View& view);
+    /// A depth map as the sun sees one camera's casters, and where it lies.
+    struct ShadowMap {
+        GLuint texture = 0, frame = 0;
+        std::optional<Mat4> toMap;
+        float texel = 0;
+    };
+
+    /// Draws one camera, with the shadow map given or, without one, a map of its own drawn first.
+    void DrawCamera(const Camera& camera, const Surface& surface, Vec2 pixelScale, ShadowMap* shadows = nullptr);
+    /// Collects the camera's draw list and draws its casters into the map.
+    void DrawShadowMap(const Camera& camera, ShadowMap& map);
+    ShadowMap& ShadowMapAt(size_t index);
     void DrawSky(const Camera& camera);
     void DrawMesh(const DrawList::MeshDraw& draw, const View& view);
     void UploadTriangles();
@@ -45,7 +55,8 @@ private:
     std::map<std::pair<const char*, std::string>, Program> _programs;
     std::unique_ptr<Surface> _screen;
     glm::ivec2 _pictureSize{540, 960};
-    GLuint _shadowFrame = 0, _looseLayout = 0, _looseBuffers[2]{};
+    std::vector<std::unique_ptr<ShadowMap>> _shadowMaps;
+    GLuint _looseLayout = 0, _looseBuffers[2]{};
 };
 
 }  // namespace host
