@@ -110,6 +110,11 @@ void MeshBuilder::Part::Add(const Mat4& matrix, const Shape& shape, Color color,
     }
 }
 
+MeshBuilder& MeshBuilder::Add(const Mat4& placement, const Shape& shape, Color color) {
+    return Add(
+        placement, [&](int) { return shape; }, color);
+}
+
 MeshBuilder& MeshBuilder::Add(const Mat4& placement, const std::function<Shape(int)>& make, Color color) {
     const Mat4 matrix = _groups.empty() ? placement : _groups.back() * placement;
     const Shape shape = make(_detail);
@@ -129,8 +134,7 @@ MeshBuilder& MeshBuilder::Box(const Placement& at, Vec3 size, Color color, float
                 return Vertex{(normal + right * (2.f * u - 1) + up * (2.f * v - 1)) * half, normal, {u, v}};
             });
         }
-        return Add(
-            at.Matrix(), [&](int) { return shape; }, color);
+        return Add(at.Matrix(), shape, color);
     }
     // A sphere cut into eighths and pulled apart; an extra row at each pole closes the top and the bottom.
     const Vec3 radii = glm::min(Vec3(radius), half), inner = half - radii;
@@ -246,8 +250,7 @@ MeshBuilder& MeshBuilder::Quad(const Placement& at, Vec2 size, Color color, Rect
     shape.Grid(2, 2, [&](int v, int u) {
         return Vertex{{(Vec2(u, v) - 0.5f) * size, 0}, -Math::Forward, uv.Min() + uv.Size() * Vec2(u, v)};
     });
-    return Add(
-        at.Matrix(), [&](int) { return shape; }, color);
+    return Add(at.Matrix(), shape, color);
 }
 
 MeshBuilder& MeshBuilder::Extrude(const Placement& at, std::vector<Vec2> outline, float depth, Color color) {
@@ -268,8 +271,7 @@ MeshBuilder& MeshBuilder::Extrude(const Placement& at, std::vector<Vec2> outline
                           Math::Normalized({along.y, -along.x, 0})};
         });
     }
-    return Add(
-        at.Matrix(), [&](int) { return shape; }, color);
+    return Add(at.Matrix(), shape, color);
 }
 
 MeshBuilder& MeshBuilder::Append(const Placement& at, const Mesh& mesh, Color tint) {

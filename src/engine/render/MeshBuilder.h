@@ -70,6 +70,7 @@ private:
     };
     /// Makes the shape at the current detail and, where that differs, at the coarse copy's.
     MeshBuilder& Add(const Mat4& placement, const std::function<Shape(int detail)>& make, Color color);
+    MeshBuilder& Add(const Mat4& placement, const Shape& shape, Color color);
 
     Part _fine, _coarse;
     std::vector<Mat4> _groups;
