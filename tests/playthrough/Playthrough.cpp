@@ -76,5 +76,28 @@ TEST_P(Loses, AndAWatchedAdGivesAFreshWinnableLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Loses, testing::ValuesIn(Cases(true, {3})), Name);
 
+/// The first level of each kind, so that every game meets a micro-game in front of it once.
+std::vector<Case> FirstOfEachKind() {
+    std::vector<Case> cases;
+    for (const Case& level : Cases(false, {4})) {
+        if (std::ranges::find(cases, level.kind, &Case::kind) == cases.end()) cases.push_back(level);
+    }
+    return cases;
+}
+
+class AfterAWheel : public testing::TestWithParam<Case> {};
+
+/// The lucky wheel is a 3D micro-game: while it turns, nothing of the game behind may show or take its touches.
+TEST_P(AfterAWheel, TheGameIsPlayedAndWon) {
+    constexpr auto Wheel = "3";
+    Session session({.game = {.seed = GetParam().seed}, .level = Wheel + GetParam().id});
+    const LevelReport level = session.PlayLevel();
+    EXPECT_EQ(level.id, GetParam().id);
+    EXPECT_TRUE(level.won);
+    EXPECT_EQ(Log::ExceptionCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, AfterAWheel, testing::ValuesIn(FirstOfEachKind()), Name);
+
 }  // namespace
 }  // namespace playtest

@@ -71,9 +71,22 @@ void MiniGameManager::OnFrontMicroGameClosed(bool rewardedWatched) {
     StartPlayingMiniGame(rewardedWatched);
 }
 
-void MiniGameManager::SetViewEnabled(bool enabled) const {
+void MiniGameManager::SetViewEnabled(bool enabled) {
     if (const auto camera = MiniGameCamera()) camera->SetEnabled(enabled);
     if (const auto canvas = MiniGameCanvas()) canvas->SetEnabled(enabled);
+    // A game may draw on more canvases than its own; any left on would show through the micro-game and take its
+    // touches. Those it had switched off itself stay off.
+    if (!enabled) {
+        for (Canvas* canvas : Object().GetAllInChildren<Canvas>()) {
+            if (!canvas->Enabled()) continue;
+            canvas->SetEnabled(false);
+            _hiddenCanvases.emplace_back(canvas);
+        }
+    } else {
+        for (const Ref<Canvas>& canvas : std::exchange(_hiddenCanvases, {})) {
+            if (canvas) canvas->SetEnabled(true);
+        }
+    }
 }
 
 void MiniGameManager::StartPlayingMiniGame(bool rewardedWatched) {

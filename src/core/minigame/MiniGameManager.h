@@ -129,7 +129,7 @@ private:
     void OpenFrontMicroGame();
     void OnFrontMicroGameStarted();
     void OnFrontMicroGameClosed(bool rewardedWatched);
-    void SetViewEnabled(bool enabled) const;
+    void SetViewEnabled(bool enabled);
     void StartPlayingMiniGame(bool rewardedWatched);
     void CompleteFinish(bool isSuccessful, DictionaryPtr parameters);
     void OpenEndMicroGame();
@@ -142,6 +142,7 @@ private:
     bool _isFinished = false, _isFinishedSuccessfully = false;
     DictionaryPtr _finishParams;
     Ref<MicroGameManager> _microGameManager;
+    std::vector<Ref<Canvas>> _hiddenCanvases;
     bool _hearsSecondChance = false, _useSkipFailScreen = false;
     Utilities::TweenWrapper _delayedFinishTween;
     bool _gameEndScoreGained = false;
