@@ -131,7 +131,8 @@ rules::HouseRobberyCollectible& AddItem(GameObject& room, const Thing& thing) {
     item._reward = 10;
     item._weight = 1;
     item._detector = object.Add<Relay>();
-    ParticleSystem& stars = Stars(object, {0, 0.3f, 0});
+    // The stock burst is sized for people; these are small things.
+    ParticleSystem& stars = Stars(object.Child("Burst", {0, 0.25f, 0}).SetLocalScale(0.45f));
     item._animator =
         object.Add<Animator>()
             .State("Idle")

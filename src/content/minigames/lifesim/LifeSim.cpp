@@ -44,10 +44,10 @@ const Plan& Loft() {
             .Block(props::Balloons(), {4.4f, 0, 6.8f}, {0.5f, 0.5f})
             .Put(props::Stool(Blue), {-1, 0, SnackAt.y - 0.35f})
             .Put(props::Stool(Gold), {1, 0, SnackAt.y - 0.35f})
-            .Put(props::Tree(), {-6.2f, 0, 3}, 0, 1.3f)
-            .Put(props::Tree(), {6.2f, 0, -2.5f}, 0, 1.2f)
-            .Put(props::Tree(), {-6.1f, 0, -5})
-            .Put(props::Tree(), {6.3f, 0, 5})
+            .Put(props::Tree(), {-7.4f, 0, 3}, 0, 1.3f)
+            .Put(props::Tree(), {7.4f, 0, -2.5f}, 0, 1.2f)
+            .Put(props::Tree(), {-7.3f, 0, -5})
+            .Put(props::Tree(), {7.5f, 0, 5})
             .Put(props::Tree(), {-3, 0, 9.3f}, 0, 1.4f)
             .Put(props::Tree(), {2.5f, 0, 9.6f}, 0, 1.5f)
             .Put(props::Tree(), {-6.5f, 0, 8.5f}, 0, 1.2f)
@@ -277,16 +277,17 @@ rules::TolvanePopularityController& AddPopularity(Canvas& canvas) {
 
 rules::TolvaneStatController& AddStat(GameObject& holder, std::string name, std::string emoji, rules::StatType type,
                                       float row, Color color) {
-    auto& panel = RectTransform::Create(holder, name).Sized({280, 80});
-    Pill(panel, "Back", {280, 80}, Ink.WithAlpha(0.6f)).At({0, 0});
-    Emoji(panel, "Icon", std::move(emoji), 60).At({-100, 0});
-    const Bar bar = ProgressBar(panel, "Bar", {170, 36}, color, 0.5f);
-    bar.frame.At({40, 0});
+    // Drawn at two thirds of its size: it grows by half as it flies in.
+    auto& panel = RectTransform::Create(holder, name).Sized({190, 60});
+    Pill(panel, "Back", {190, 60}, Ink.WithAlpha(0.6f)).At({0, 0});
+    Emoji(panel, "Icon", std::move(emoji), 44).At({-65, 0});
+    const Bar bar = ProgressBar(panel, "Bar", {110, 26}, color, 0.5f);
+    bar.frame.At({25, 0});
     auto& stat = panel.Object().Add<rules::TolvaneStatController>();
     stat.statType = type;
     stat.FillerImage = bar.fill;
-    stat.TargetPlaceForStat = {0, -row * 140, 0};
-    panel.Object().SetLocalPosition({420, -row * 140, 0});
+    stat.TargetPlaceForStat = {0, -row * 110, 0};
+    panel.Object().SetLocalPosition({420, -row * 110, 0});
     panel.Object().SetLocalScale(0.4f);
     panel.Object().SetActive(false);
     return stat;
@@ -384,7 +385,7 @@ void LifeSimScene(GameObject& root) {
         if (!stick) return StickPose{};
         return StickPose{stick->IsHeld(), stick->DpadCenter(), stick->currentDeltaRatio, stick->DpadRadius()};
     });
-    Prompt(canvas, "Stream on the ⭐ spots, get famous! 📱");
+    Prompt(canvas, "Walk to the ⭐ spots! Stream for fans 📱");
 
     AddArea(root, "Stage area", StageAt, {2.2f, 2.2f}, rules::AreaType::HappinessArea, Pink);
     AddArea(root, "Selfie area", SelfieAt, {2, 2}, rules::AreaType::SelfieArea, Sky);
@@ -413,7 +414,7 @@ void LifeSimScene(GameObject& root) {
     character.camera = stage.camera.Object();
     character._inputManager = joystick;
 
-    auto& stats = RectTransform::Create(canvas, "Stats").At(Anchors::TopRight, {-170, -PanelHeight - 210});
+    auto& stats = RectTransform::Create(canvas, "Stats").At(Anchors::TopRight, {-190, -PanelHeight - 210});
     character.HappinessStat = AddStat(stats, "Happiness", "😄", rules::StatType::Happiness, 0, Pink);
     character.HungerinessStat = AddStat(stats, "Hunger", "🍔", rules::StatType::Hungeriness, 1, Gold);
     character.HygieneStat = AddStat(stats, "Hygiene", "🧼", rules::StatType::Hygiene, 2, Sky);
