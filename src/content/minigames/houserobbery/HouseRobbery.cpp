@@ -203,9 +203,22 @@ void AddDancer(GameObject& room) {
     Continuous(Sparkles(flame.Object(), {0, 2, 0}, Violet), 2);
 }
 
+/// Shows only the room the camera is in, and both while it moves between them.
+struct RoomsInView : Component {
+    Ref<Animator> camera;
+    Ref<GameObject> first, second;
+
+    void OnLateUpdate() override {
+        const bool moving = camera->CurrentState() == "Transition";
+        const bool arrived = moving && !camera->IsPlaying();
+        if (second->ActiveSelf() != moving) second->SetActive(moving);
+        if (first->ActiveSelf() == arrived) first->SetActive(!arrived);
+    }
+};
+
 // The level
 
-Template<rules::HouseRobberyLevelData> Level(House (*make)(), std::vector<Ref<Image>> images) {
+Template<rules::HouseRobberyLevelData> Level(House (*make)(), std::vector<Ref<Image>> images, Ref<Animator> camera) {
     return {make().name, [=](GameObject& root) -> rules::HouseRobberyLevelData& {
                 const House house = make();
                 auto& level = root.Add<rules::HouseRobberyLevelData>();
@@ -217,6 +230,10 @@ Template<rules::HouseRobberyLevelData> Level(House (*make)(), std::vector<Ref<Im
                 BedroomSet().AddTo(second);
                 AddRoomColliders(second);
                 AddDancer(second);
+                auto& view = root.Add<RoomsInView>();
+                view.camera = camera;
+                view.first = first;
+                view.second = second;
 
                 std::vector<const Thing*> listed;
                 for (const Thing& thing : house.firstRoom) {
@@ -386,7 +403,7 @@ MiniGameManager& Assemble(GameObject& root) {
     for (const Thing& thing : house.decoysSecond) AddDecoy(decoys, {RoomGap, 0, 0}, thing);
 
     std::vector<Ref<Image>> images = game._images;
-    game._levels = {Level(ExFlat, images)};
+    game._levels = {Level(ExFlat, images, game._cameraAnimator)};
     return game;
 }
 

@@ -44,10 +44,6 @@ const Plan& Loft() {
             .Block(props::Balloons(), {4.4f, 0, 6.8f}, {0.5f, 0.5f})
             .Put(props::Stool(Blue), {-1, 0, SnackAt.y - 0.35f})
             .Put(props::Stool(Gold), {1, 0, SnackAt.y - 0.35f})
-            .Put(props::Tree(), {-7.4f, 0, 3}, 0, 1.3f)
-            .Put(props::Tree(), {7.4f, 0, -2.5f}, 0, 1.2f)
-            .Put(props::Tree(), {-7.3f, 0, -5})
-            .Put(props::Tree(), {7.5f, 0, 5})
             .Put(props::Tree(), {-3, 0, 9.3f}, 0, 1.4f)
             .Put(props::Tree(), {2.5f, 0, 9.6f}, 0, 1.5f)
             .Put(props::Tree(), {-6.5f, 0, 8.5f}, 0, 1.2f)
@@ -83,14 +79,14 @@ MeshPtr RingLight() {
 
 MeshPtr Rope(float width) {
     MeshBuilder mesh;
-    mesh.Detail(3);
+    mesh.Detail(2);
     for (const float x : {-width / 2, width / 2}) {
         mesh.Cylinder({{x, 0.45f, 0}}, 0.06f, 0.9f, Gold).Sphere({{x, 0.95f, 0}}, 0.1f, Gold);
         mesh.Cylinder({{x, 0.03f, 0}}, 0.2f, 0.06f, Gold);
     }
-    for (int i = 0; i < 12; ++i) {
-        const float t = (float(i) + 0.5f) / 12, sag = 0.2f * std::sin(t * Math::Pi);
-        mesh.Sphere({{-width / 2 + t * width, 0.82f - sag, 0}, {}, {width / 12 * 2.4f, 0.12f, 0.12f}}, 0.5f, Red);
+    for (int i = 0; i < 8; ++i) {
+        const float t = (float(i) + 0.5f) / 8, sag = 0.2f * std::sin(t * Math::Pi);
+        mesh.Sphere({{-width / 2 + t * width, 0.82f - sag, 0}, {}, {width / 8 * 2.4f, 0.12f, 0.12f}}, 0.5f, Red);
     }
     return mesh.Build();
 }
@@ -424,13 +420,10 @@ void LifeSimScene(GameObject& root) {
     character.ChatInteraction = chat;
 
     // Fans, and where they may stand around the selfie spot: one place fewer than there are fans.
-    const Fan fans[] = {{cast::Lola, {-1.4f, -6.5f}, 0, true},
-                        {cast::Mei, {-2.6f, 0.6f}, 40},
-                        {cast::Roxy, {2.4f, -4.2f}, -30},
-                        {cast::Chad, {-0.3f, 0.9f}, 10},
-                        {cast::Granny, {-2.2f, -6.5f}, 0, true}};
+    const Fan fans[] = {
+        {cast::Lola, {-1.4f, -6.5f}, 0, true}, {cast::Mei, {-2.6f, 0.6f}, 40}, {cast::Chad, {2.4f, -4.2f}, -30}};
     for (const Fan& fan : fans) AddFollower(root, fan);
-    for (const Vec2 at : {Vec2{2.3f, -0.6f}, Vec2{2.4f, -2.4f}, Vec2{3.1f, 0.3f}, Vec2{3.3f, -3.2f}}) {
+    for (const Vec2 at : {Vec2{2.3f, -0.6f}, Vec2{2.4f, -2.4f}}) {
         GameObject& place = root.Child("Fan place", {at.x, 0, at.y});
         place.Tag = "Finish";
         auto& touch = place.Add<SphereCollider>(0.25f);
