@@ -125,7 +125,7 @@ House ExFlat() {
     return {
         .name = "Ex's flat",
         .firstRoom = {{"Gamepad", [] { return Gamepad(); }, {0.3f, TableHeight * 0.6f, 0.35f}, 25, GamepadPicture},
-                      {"Teddy bear", [] { return TeddyBear(); }, {-1.15f, 0, 0.7f}, -25, TeddyPicture},
+                      {"Teddy bear", [] { return TeddyBear(); }, {-0.95f, 0, 0.75f}, -25, TeddyPicture},
                       {"Trophy", [] { return Trophy(); }, {1.36f, 0.6f, 1.35f}, -10, TrophyPicture}},
         .secondRoom = {{"Guitar", [] { return Guitar(); }, {-1.05f, 0, 2.05f}, 0, GuitarPicture},
                        {"Watch", [] { return Wristwatch(); }, {-0.35f, 0.56f, 1.15f}, 60, WatchPicture},
