@@ -37,7 +37,7 @@ const Plan& Loft() {
             .Block(props::Sofa(Violet, 2.1f), {-1.4f, 0, -6.8f}, {2.1f, 0.9f}, 180)
             .Block(props::Plant(), {-4.4f, 0, -6.9f}, {0.6f, 0.6f})
             .Block(props::Plant(Violet), {4.4f, 0, -6.9f}, {0.6f, 0.6f})
-            .Block(props::Bookcase(), {-4.55f, 0, 1.2f}, {0.6f, 1.1f}, -90)
+            .Block(props::Armchair(Blue), {-4.3f, 0, 1.3f}, {0.9f, 0.9f}, -90)
             .Block(props::FloorLamp(), {4.5f, 0, 1.3f}, {0.4f, 0.4f})
             .Block(props::BarCounter(3, Pink), {SnackAt.x, 0, SnackAt.y + 0.75f}, {3, 0.7f})
             .Block(props::Plant(Pink), {-4.4f, 0, 6.9f}, {0.6f, 0.6f})
@@ -248,8 +248,8 @@ rules::TolvanePopularityController& AddPopularity(Canvas& canvas) {
     popularity._currentPopularityScore = Chip(holder, "Total", "⭐", Ink.WithAlpha(0.6f));
     auto& gain = Label(holder, "Gain", "", 72, Green);
     auto& loss = Label(holder, "Loss", "", 72, Red);
-    gain.At({60, -110});
-    loss.At({60, -110});
+    gain.At({90, -125});
+    loss.At({90, -125});
     popularity._positiveScore = gain;
     popularity._negativeScore = loss;
     const auto pop = [](const char* name) {
