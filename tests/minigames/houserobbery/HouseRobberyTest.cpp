@@ -45,7 +45,11 @@ struct Hunt {
                                             object.Add<BoxCollider>(Vec3(0.3f));
                                             object.Add<HouseRobberyCollectibleCollider>();
                                             auto& item = object.Add<HouseRobberyCollectible>();
-                                            item._animator = object.Add<Animator>();
+                                            item._animator = object.Add<Animator>()
+                                                                 .State("Idle")
+                                                                 .On("Enter", Clip(0.5f).Share())
+                                                                 .Then("Idle")
+                                                                 .On("Stole", Clip(0.5f).Share());
                                             item._detector = object.Add<Relay>();
                                             data.Collectibles.push_back(item);
                                         }
@@ -116,18 +120,19 @@ TEST(HouseRobbery, FiveItemsSplitTwoThenThreeAndCountWhenTheirStealEnds) {
 }
 
 TEST(HouseRobbery, ATakenItemIgnoresTapsAndWigglesNoMore) {
-    Hunt hunt({2});
+    Hunt hunt({4});
     hunt.IntroEnds();
+    Frame::RunFor(0.6);
     hunt.Tap(0);
-    EXPECT_EQ(hunt.game._tutorialAnimator, nullptr);
     Frame::Run();
-    // Its steal animation runs; further taps and the room's hint do not set "Enter" again.
-    hunt.Item(0)._animator->ResetTrigger("Enter");
+    EXPECT_EQ(hunt.Item(0)._animator->CurrentState(), "Stole");
     hunt.Tap(0);
+    // A tap on the bare room: every item left wiggles, the taken one does not.
     hunt.game.ShakeCollectibles();
-    Frame::RunFor(0.2);
+    Frame::RunFor(0.1);
+    EXPECT_EQ(hunt.Item(0)._animator->CurrentState(), "Stole");
+    EXPECT_EQ(hunt.Item(1)._animator->CurrentState(), "Enter");
     EXPECT_EQ(hunt.game.CollectedCount(), 0);
-    EXPECT_TRUE(hunt.Item(0).IsCollected());
     // The picture lights up.
     Frame::RunFor(HouseRobberyCollectible::ImageSeconds);
     EXPECT_EQ(hunt.Item(0).ListImage()->GetColor(), Colors::White);
