@@ -36,7 +36,7 @@ CommandLine::CommandLine(std::string program, std::string description)
     Add("--remote-config", "FILE", _options.remoteConfig, "The remote configuration, as JSON");
     Add("--size", "WxH", _size, "The window's size");
     Add("--seed", "N", _seed, "Seeds the game's random numbers");
-    Add("--scene", "NAME", _options.scene, "Runs one kind of mini-game on its own");
+    Add("--scene", "NAME", _options.scene, "Runs one kind of mini-game on its own, or the life-sim");
 }
 
 CommandLine::~CommandLine() = default;

@@ -8,6 +8,7 @@
 #include "content/minigames/fingerprint/Fingerprint.h"
 #include "content/minigames/fitinthecloset/FitInTheCloset.h"
 #include "content/minigames/handledates/HandleDates.h"
+#include "content/minigames/houserobbery/HouseRobbery.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
@@ -45,6 +46,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::HandleDates, HandleDates, {Fa, Fb}, true},
         {MiniGameTypes::StealthMaster, StealthMaster, {Ha, Hb, Hc}, true},
         {MiniGameTypes::ShirtCleaning, ShirtCleaning, {Ia}, true},
+        {MiniGameTypes::HideTheEvidence, HouseRobbery, {Ja}},
         {MiniGameTypes::GalleryClean, PhoneGallery, {Ka, Kb}, true},
         {MiniGameTypes::Peeker, Peeker, {La}, true},
         {MiniGameTypes::BlockTheBaby, BlockTheBaby, {Ma, Mb, Mc}, true},

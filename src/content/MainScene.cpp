@@ -5,6 +5,7 @@
 #include "content/Sounds.h"
 #include "content/kit/Palette.h"
 #include "content/metagames/MetaGames.h"
+#include "content/minigames/lifesim/LifeSim.h"
 #include "content/screens/Screens.h"
 #include "core/AssetsManager.h"
 #include "core/GameManager.h"
@@ -148,10 +149,17 @@ void LoadMainScene() {
 }
 
 bool HasStandaloneScene(std::string_view name) {
-    return FindMiniGame(name).has_value();
+    return name == LifeSimSceneName || FindMiniGame(name).has_value();
 }
 
 bool LoadStandaloneScene(std::string_view name) {
+    if (name == LifeSimSceneName) {
+        InstantiateTree("LifeSim", nullptr, [](GameObject& root) {
+            AddDefaultLighting(root);
+            LifeSimScene(root);
+        });
+        return true;
+    }
     const auto game = FindMiniGame(name);
     if (!game) return false;
     GameObject& scene = GameObject::Create(std::string(name));

@@ -8,7 +8,11 @@ namespace content {
 /// has arrived.
 void LoadMainScene();
 
-/// A stand-alone scene is named after a kind of mini-game in the catalogue, and plays its first level and nothing else.
+/// The one stand-alone scene that is no mini-game: a town to live in, which never ends.
+inline constexpr std::string_view LifeSimSceneName = "life-sim";
+
+/// A stand-alone scene is named after a kind of mini-game in the catalogue, and plays its first level and nothing else,
+/// or is the life-sim.
 bool HasStandaloneScene(std::string_view name);
 /// False when there is no such scene.
 bool LoadStandaloneScene(std::string_view name);

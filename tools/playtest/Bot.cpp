@@ -117,6 +117,16 @@ RegisterBot::RegisterBot(std::string name, Bot bot) {
     Bots<std::string>()[name] = std::move(bot);
 }
 
+RegisterSceneBot::RegisterSceneBot(std::string scene, Bot bot) {
+    Bots<std::pair<std::string, bool>>()[{std::move(scene), true}] = std::move(bot);
+}
+
+bool PlaySceneBot(const std::string& scene, Player& player) {
+    const auto bot = Bots<std::pair<std::string, bool>>().find({scene, true});
+    if (bot == Bots<std::pair<std::string, bool>>().end()) throw std::runtime_error("no bot plays " + scene);
+    return bot->second(player);
+}
+
 bool PlayScreens(Player& player) {
     return std::ranges::any_of(Bots<std::string>(), [&](const auto& named) { return named.second(player); });
 }

@@ -61,9 +61,16 @@ struct RegisterBot {
     RegisterBot(std::string name, Bot bot);
 };
 
+/// Plays a stand-alone scene that is no mini-game, by the scene's name: `const RegisterSceneBot bot("life-sim", Play);`
+struct RegisterSceneBot {
+    RegisterSceneBot(std::string scene, Bot bot);
+};
+
 /// Lets the first screen bot that wants to make its move.
 bool PlayScreens(Player& player);
 /// Throws when the kind has no bot.
 bool PlayMiniGame(MiniGameTypes kind, Player& player);
+/// Throws when the scene has no bot.
+bool PlaySceneBot(const std::string& scene, Player& player);
 
 }  // namespace playtest

@@ -34,7 +34,9 @@ void PlayScene(Session& session, const std::string& scene) {
     constexpr float seconds = 45;
     const auto kind = ParseEnum<MiniGameTypes>(scene);
     while (session.GameSeconds() < seconds) {
-        if (!PlayScreens(session.player) && kind) PlayMiniGame(*kind, session.player);
+        const bool screens = PlayScreens(session.player);
+        if (!screens && kind) PlayMiniGame(*kind, session.player);
+        if (!screens && !kind) PlaySceneBot(scene, session.player);
         session.Step();
     }
 }

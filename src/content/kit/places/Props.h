@@ -58,4 +58,19 @@ MeshPtr Clipboard();
 /// An open menu, held by its middle, its cover towards -z.
 MeshPtr Menu(Color color = palette::Pink);
 
+// Small belongings that stand on their origin, for a floor, a seat or a shelf. The guitar is 1.05 tall, to lean on a
+// wall; the others fit in two hands.
+MeshPtr Gamepad(Color color = palette::Violet);
+MeshPtr TeddyBear(Color fur = palette::Orange);
+MeshPtr Trophy(Color metal = palette::Gold);
+MeshPtr Guitar(Color body = palette::Red);
+/// Lying flat, its strap along z.
+MeshPtr Wristwatch(Color strap = palette::Blue);
+MeshPtr RubberDuck();
+MeshPtr Cushion(Color color = palette::Pink);
+MeshPtr BookPile();
+MeshPtr PizzaBox();
+MeshPtr Vase(Color color = palette::Blue);
+MeshPtr Sneaker(Color color = palette::Pink);
+
 }  // namespace kit::props
