@@ -169,14 +169,14 @@ void HospitalEscapePathDrawer::SweepTo(Vec3 target) {
     GameObject& self = Object();
     const Vec3 from = self.LocalPosition();
     const int steps = std::max(1, int(std::ceil(glm::distance(from, target) / SweepStep)));
+    const Vec3 step = (target - from) / float(steps);
     TouchWhatIsUnder();
-    for (int step = 1; step <= steps; ++step) {
+    for (int i = 0; i < steps; ++i) {
         const Vec3 at = self.LocalPosition();
-        const Vec3 wanted = from + (target - from) * (float(step) / float(steps));
-        // Against a wall the tip slides along it, or stops.
-        Vec3 next = wanted;
-        if (!IsFree(next)) next = {wanted.x, at.y, at.z};
-        if (!IsFree(next)) next = {at.x, at.y, wanted.z};
+        // Against a wall the tip slides along it, or stops; no step is ever longer than a sweep step.
+        Vec3 next = at + step;
+        if (!IsFree(next)) next = at + Vec3(step.x, 0, 0);
+        if (!IsFree(next)) next = at + Vec3(0, 0, step.z);
         if (!IsFree(next)) return;
         self.SetLocalPosition(next);
         TouchWhatIsUnder();

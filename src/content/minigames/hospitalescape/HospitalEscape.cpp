@@ -26,7 +26,7 @@ using rules::Collectable;
 using rules::StartStatus;
 
 /// The first room's camera; each later room's is the same, one room further on.
-constexpr Vec3 FirstEye{0, 12.6f, -7.3f}, FirstAt{0, 0, 0.55f};
+constexpr Vec3 FirstEye{0, 12.6f, -6.9f}, FirstAt{0, 0, 1.05f};
 constexpr float FieldOfView = 50;
 /// The intro swoops down from above the whole hospital.
 constexpr Vec3 IntroEye{0, 21, -2};
@@ -586,7 +586,7 @@ rules::Stage AddRoom(GameObject& level, const Ward& ward, const Building& buildi
     // The trail on the floor, and the pen that draws it.
     GameObject& trail = level.Child("Trail" + suffix, {0, 0.025f, z0});
     trail.SetLocalEuler({90, 0, 0});
-    static const TexturePtr clear = Texture::Create(96, 128, Colors::Clear);
+    static const TexturePtr clear = Texture::Create(192, 256, Colors::Clear);
     auto& area = trail.Add<PaintableTexture>(clear, Vec2(RoomWidth, RoomDepth));
     trail.Add<SpriteRenderer>(Sprite::Create(area.Texture()), Vec2(RoomWidth, RoomDepth));
     stage.DrawableArea = area;
@@ -743,7 +743,7 @@ MiniGameManager& Assemble(GameObject& root) {
     pad.SetEnabled(false);
     auto& input = pad.Object().Add<rules::HospitalEscapeInputManager>();
     game._inputManager = input;
-    Prompt(canvas, "Draw a way to the 🔑, then out the 🚪");
+    Prompt(canvas, "Draw his way: 🔑 then 🚪");
     AddHint(canvas, input);
     const Shared shared{AddBanner(canvas, "Caught", "CAUGHT! 🚨", Red),
                         AddBanner(canvas, "Escaped", "FREE AT LAST! 🎉", Green)};
