@@ -23,7 +23,7 @@ void AddCastors(MeshBuilder& mesh, Vec2 spread) {
 
 MeshPtr HospitalBed(Color blanket) {
     MeshBuilder mesh;
-    mesh.Detail(2);
+    mesh.Detail(1);
     AddCastors(mesh, {0.8f, 1.8f});
     mesh.Box({{0, 0.3f, 0}}, {0.95f, 0.1f, 2}, Steel, 0.03f)
         .Box({{0, 0.45f, 0.1f}}, {0.9f, 0.2f, 1.8f}, White, 0.08f)
@@ -43,7 +43,7 @@ MeshPtr HospitalBed(Color blanket) {
 
 MeshPtr DripStand() {
     MeshBuilder mesh;
-    mesh.Detail(2);
+    mesh.Detail(1);
     for (int leg = 0; leg < 4; ++leg) {
         const float turn = float(leg) * 90 * Math::DegToRad;
         const Vec3 foot{std::sin(turn) * 0.22f, 0.04f, std::cos(turn) * 0.22f};
@@ -59,7 +59,7 @@ MeshPtr DripStand() {
 
 MeshPtr Trolley(Color color) {
     MeshBuilder mesh;
-    mesh.Detail(2);
+    mesh.Detail(1);
     AddCastors(mesh, {0.8f, 0.45f});
     for (const float y : {0.35f, 0.85f}) mesh.Box({{0, y, 0}}, {0.95f, 0.05f, 0.55f}, color, 0.02f);
     for (const float x : Sides) {
@@ -76,15 +76,16 @@ MeshPtr Trolley(Color color) {
 
 MeshPtr FoldingScreen(float width, Color color) {
     MeshBuilder mesh;
+    mesh.Detail(1);
     const float panel = width / 3;
     for (int i = 0; i < 3; ++i) {
         const float x = (float(i) - 1) * panel * 0.94f;
         const float turn = i == 1 ? 0 : (i == 0 ? 18 : -18);
         mesh.Push({{x, 0, i == 1 ? 0.f : 0.08f}, {0, turn, 0}})
             .Box({{0, 0.9f, 0}}, {panel - 0.04f, 1.3f, 0.04f}, Lighten(color, 0.35f), 0.02f)
-            .Box({{0, 1.57f, 0}}, {panel, 0.05f, 0.06f}, Chrome, 0.02f)
-            .Box({{-panel / 2, 0.8f, 0}}, {0.04f, 1.6f, 0.06f}, Chrome, 0.02f)
-            .Box({{panel / 2, 0.8f, 0}}, {0.04f, 1.6f, 0.06f}, Chrome, 0.02f)
+            .Box({{0, 1.57f, 0}}, {panel, 0.05f, 0.06f}, Chrome)
+            .Box({{-panel / 2, 0.8f, 0}}, {0.04f, 1.6f, 0.06f}, Chrome)
+            .Box({{panel / 2, 0.8f, 0}}, {0.04f, 1.6f, 0.06f}, Chrome)
             .Pop();
     }
     return mesh.Build();
@@ -92,6 +93,7 @@ MeshPtr FoldingScreen(float width, Color color) {
 
 MeshPtr ReceptionDesk(float width, Color color) {
     MeshBuilder mesh;
+    mesh.Detail(1);
     mesh.Box({{0, 0.5f, 0}}, {width, 1, 0.7f}, color, 0.06f)
         .Box({{0, 1.03f, 0.05f}}, {width + 0.1f, 0.06f, 0.85f}, White, 0.03f)
         .Box({{0, 0.5f, 0.36f}}, {width - 0.3f, 0.55f, 0.02f}, Lighten(color, 0.35f), 0.02f)
@@ -100,7 +102,7 @@ MeshPtr ReceptionDesk(float width, Color color) {
         .Box({{-width * 0.25f, 1.28f, -0.1f}}, {0.5f, 0.34f, 0.04f}, Ink, 0.03f)
         .Box({{-width * 0.25f, 1.28f, -0.12f}}, {0.44f, 0.28f, 0.02f}, Lighten(Sky, 0.2f), 0.02f)
         .Box({{-width * 0.25f, 1.08f, -0.1f}}, {0.16f, 0.06f, 0.12f}, Ink)
-        .Detail(3)
+        .Detail(2)
         .Cone({{width * 0.3f, 1.08f, 0.1f}}, 0.07f, 0.02f, 0.07f, Gold)
         .Box({{width * 0.1f, 1.07f, 0.1f}}, {0.22f, 0.02f, 0.3f}, White);
     return mesh.Build();
@@ -108,6 +110,7 @@ MeshPtr ReceptionDesk(float width, Color color) {
 
 MeshPtr WaitingChairs(int seats, Color color) {
     MeshBuilder mesh;
+    mesh.Detail(1);
     const float seat = 0.55f, width = seat * float(seats);
     mesh.Box({{0, 0.3f, 0}}, {width, 0.05f, 0.08f}, Chrome, 0.02f);
     for (const float side : Sides) mesh.Box({{side * (width / 2 - 0.1f), 0.15f, 0}}, {0.05f, 0.3f, 0.45f}, Chrome);
@@ -121,6 +124,7 @@ MeshPtr WaitingChairs(int seats, Color color) {
 
 MeshPtr WetFloorSign() {
     MeshBuilder mesh;
+    mesh.Detail(1);
     for (const float side : Sides) {
         mesh.Box({{0, 0.3f, side * 0.12f}, {side * 20, 0, 0}}, {0.36f, 0.62f, 0.03f}, Gold, 0.02f)
             .Box({{0, 0.36f, side * 0.138f}, {side * 20, 0, 0}}, {0.16f, 0.16f, 0.01f}, Ink, 0.02f);
@@ -130,7 +134,7 @@ MeshPtr WetFloorSign() {
 
 MeshPtr Puddle(float radius) {
     MeshBuilder mesh;
-    mesh.Detail(4)
+    mesh.Detail(3)
         .Cylinder({{0, 0.008f, 0}}, radius, 0.012f, Lighten(Blue, 0.45f))
         .Cylinder({{radius * 0.55f, 0.01f, radius * 0.5f}}, radius * 0.45f, 0.012f, Lighten(Blue, 0.45f))
         .Cylinder({{-radius * 0.2f, 0.016f, -radius * 0.1f}}, radius * 0.35f, 0.006f, Lighten(Blue, 0.75f));

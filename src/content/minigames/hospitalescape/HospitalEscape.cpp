@@ -54,6 +54,7 @@ float DoorZ(int room) {
 /// What every level shares of the template.
 struct Shared {
     Ref<GameObject> caught, escaped;
+    Ref<Camera> camera;
 };
 
 // Meshes
@@ -225,74 +226,77 @@ Vec2 Turn(Vec2 size, float turned) {
     return std::abs(std::abs(turned) - 90) < 1 ? Vec2(size.y, size.x) : size;
 }
 
+/// The rooms' sets, each centred on its own floor, apart so that a room out of sight costs nothing to draw.
 struct Building {
-    Plan plan;
-    Scenery scenery;
-    /// The plan is centred on this z of the level.
-    float shift;
+    std::vector<Plan> plans;
+    std::vector<Scenery> sceneries;
 };
+
+Plan RoomPlan(const Ward& ward, int k) {
+    const Room& room = ward.rooms[k];
+    Plan plan({RoomWidth, RoomDepth}, ward.style);
+    const float half = RoomWidth / 2 + WallThickness / 2, end = RoomDepth / 2 + WallThickness / 2;
+    // Each room has its side walls and the wall with its door; the first has the wall behind the patient too.
+    if (k == 0) plan.Wall({-half, -end}, {half, -end});
+    plan.Wall({-half, -end - WallThickness / 2}, {-half, end + WallThickness / 2})
+        .Wall({half, -end - WallThickness / 2}, {half, end + WallThickness / 2})
+        .Wall({-half, end}, {room.doorX - DoorWidth / 2, end})
+        .Wall({room.doorX + DoorWidth / 2, end}, {half, end});
+    plan.Lay(props::Rug({3.4f, 2.6f}, room.rug), {0, 0, -0.4f});
+    for (const Vec2 puddle : room.puddles) plan.Lay(props::Puddle(0.55f), {puddle.x, 0, puddle.y});
+    for (const Furniture& thing : room.furniture) {
+        const Vec3 p{thing.at.x, 0, thing.at.y};
+        using Kind = Furniture::Kind;
+        switch (thing.kind) {
+            case Kind::Bed:
+                plan.Block(props::HospitalBed(Sky), p, Turn({1, 2.1f}, thing.turned), thing.turned);
+                break;
+            case Kind::Drip:
+                plan.Put(props::DripStand(), p, thing.turned);
+                break;
+            case Kind::Trolley:
+                plan.Block(props::Trolley(), p, Turn({1, 0.6f}, thing.turned), thing.turned);
+                break;
+            case Kind::Screen:
+                plan.Block(props::FoldingScreen(1.8f), p, Turn({1.8f, 0.35f}, thing.turned), thing.turned);
+                break;
+            case Kind::Desk:
+                plan.Block(props::ReceptionDesk(2.2f), p, Turn({2.3f, 0.85f}, thing.turned), thing.turned);
+                break;
+            case Kind::Chairs:
+                plan.Block(props::WaitingChairs(3, Pink), p, Turn({1.7f, 0.6f}, thing.turned), thing.turned);
+                break;
+            case Kind::Plant:
+                plan.Block(props::Plant(), p, {0.6f, 0.6f});
+                break;
+            case Kind::Cabinet:
+                plan.Block(props::Cabinet(0.9f, White), p, Turn({0.9f, 0.5f}, thing.turned), thing.turned);
+                break;
+            case Kind::Sign:
+                plan.Put(props::WetFloorSign(), p, thing.turned);
+                break;
+            case Kind::Partition:
+                plan.Wall(thing.at, thing.to);
+                break;
+        }
+    }
+    // The lawn and trees round the building.
+    plan.Put(props::Tree(), {-4.4f, 0, -1.5f}, 0, 1.1f).Put(props::Tree(), {4.4f, 0, 1.8f}, 0, 1.2f);
+    if (k + 1 == std::ssize(ward.rooms)) {
+        plan.Put(props::Tree(), {-3.4f, 0, 5.6f}).Put(props::Tree(), {3.6f, 0, 5.4f}, 0, 0.9f);
+    }
+    return plan;
+}
 
 const Building& BuildingOf(const Ward& ward) {
     static std::map<std::string, std::unique_ptr<Building>> built;
     auto& slot = built[ward.name];
     if (slot) return *slot;
-    const int rooms = int(ward.rooms.size());
-    const float shift = RoomZ(rooms - 1) / 2;
-    Plan plan({RoomWidth, float(rooms) * Pitch - WallThickness}, ward.style);
-    plan.Surround(ward.rooms.back().doorX, DoorWidth);
-    const auto at = [shift](int room, Vec2 p) { return Vec3(p.x, 0, RoomZ(room) + p.y - shift); };
-    for (int k = 0; k < rooms; ++k) {
-        const Room& room = ward.rooms[k];
-        if (k + 1 < rooms) {
-            const float z = DoorZ(k) - shift, half = RoomWidth / 2 + WallThickness / 2;
-            plan.Wall({-half, z}, {room.doorX - DoorWidth / 2, z}).Wall({room.doorX + DoorWidth / 2, z}, {half, z});
-        }
-        plan.Lay(props::Rug({3.4f, 2.6f}, room.rug), at(k, {0, -0.4f}));
-        for (const Vec2 puddle : room.puddles) plan.Lay(props::Puddle(0.55f), at(k, puddle));
-        for (const Furniture& thing : room.furniture) {
-            const Vec3 p = at(k, thing.at);
-            using Kind = Furniture::Kind;
-            switch (thing.kind) {
-                case Kind::Bed:
-                    plan.Block(props::HospitalBed(Sky), p, Turn({1, 2.1f}, thing.turned), thing.turned);
-                    break;
-                case Kind::Drip:
-                    plan.Put(props::DripStand(), p, thing.turned);
-                    break;
-                case Kind::Trolley:
-                    plan.Block(props::Trolley(), p, Turn({1, 0.6f}, thing.turned), thing.turned);
-                    break;
-                case Kind::Screen:
-                    plan.Block(props::FoldingScreen(1.8f), p, Turn({1.8f, 0.35f}, thing.turned), thing.turned);
-                    break;
-                case Kind::Desk:
-                    plan.Block(props::ReceptionDesk(2.2f), p, Turn({2.3f, 0.85f}, thing.turned), thing.turned);
-                    break;
-                case Kind::Chairs:
-                    plan.Block(props::WaitingChairs(3, Pink), p, Turn({1.7f, 0.6f}, thing.turned), thing.turned);
-                    break;
-                case Kind::Plant:
-                    plan.Block(props::Plant(), p, {0.6f, 0.6f});
-                    break;
-                case Kind::Cabinet:
-                    plan.Block(props::Cabinet(0.9f, White), p, Turn({0.9f, 0.5f}, thing.turned), thing.turned);
-                    break;
-                case Kind::Sign:
-                    plan.Put(props::WetFloorSign(), p, thing.turned);
-                    break;
-                case Kind::Partition:
-                    plan.Wall({p.x, p.z}, {at(k, thing.to).x, at(k, thing.to).z});
-                    break;
-            }
-        }
+    slot = std::make_unique<Building>();
+    for (int k = 0; k < std::ssize(ward.rooms); ++k) {
+        slot->plans.push_back(RoomPlan(ward, k));
+        slot->sceneries.push_back(slot->plans.back().Finish());
     }
-    // Lawn and trees round the building.
-    for (int k = 0; k < rooms; ++k) {
-        plan.Put(props::Tree(), at(k, {-4.4f, -1.5f}), 0, 1.1f).Put(props::Tree(), at(k, {4.4f, 1.8f}), 0, 1.2f);
-    }
-    plan.Put(props::Tree(), at(rooms - 1, {-3.4f, 5.6f})).Put(props::Tree(), at(rooms - 1, {3.6f, 5.4f}), 0, 0.9f);
-    Scenery scenery = plan.Finish();
-    slot = std::make_unique<Building>(Building{std::move(plan), scenery, shift});
     return *slot;
 }
 
@@ -308,6 +312,41 @@ struct SightShade : Component {
         const float target = sight->Enabled() ? seeing : blind;
         color.a += (target - color.a) * std::min(1.f, Time::Delta() * 6);
         light->SetColor(color);
+    }
+};
+
+/// Keeps the rooms and people far from the camera out of the picture: a room's set and each person cost thousands of
+/// triangles, and the camera sees one room and a little of the next. Only renderers go, so everyone goes on acting
+/// unseen.
+struct OutOfSight : Component {
+    struct Watched {
+        Ref<GameObject> what;
+        /// Half its depth along z.
+        float half;
+        std::vector<Ref<MeshRenderer>> renderers;
+    };
+    Ref<Camera> camera;
+    std::vector<Watched> watched;
+    /// What the camera sees between the banner and the panel, as distances ahead of it along z.
+    float nearest = 1.2f, furthest = 12.5f;
+
+    void Watch(GameObject& what, float half) {
+        std::vector<Ref<MeshRenderer>> renderers;
+        for (auto* renderer : what.GetAllInChildren<MeshRenderer>(true)) renderers.emplace_back(renderer);
+        watched.push_back({&what, half, std::move(renderers)});
+    }
+
+    void OnLateUpdate() override {
+        if (!camera) return;
+        const float eye = camera->Object().Position().z;
+        for (const Watched& one : watched) {
+            if (!one.what) continue;
+            const float ahead = one.what->Position().z - eye;
+            const bool seen = ahead + one.half > nearest && ahead - one.half < furthest;
+            for (const auto& renderer : one.renderers) {
+                if (renderer && renderer->Enabled() != seen) renderer->SetEnabled(seen);
+            }
+        }
     }
 };
 
@@ -569,8 +608,8 @@ rules::Stage AddRoom(GameObject& level, const Ward& ward, const Building& buildi
         for (int column = 0; column < columns; ++column) {
             const Vec2 at{-RoomWidth / 2 + (float(column) + 0.5f) * Cell,
                           z0 - RoomDepth / 2 + (float(row) + 0.5f) * Cell};
-            const Vec2 planAt{at.x, at.y - building.shift};
-            const bool blocked = std::ranges::any_of(building.plan.Solids(), [&](const Footprint& solid) {
+            const Vec2 planAt{at.x, at.y - z0};
+            const bool blocked = std::ranges::any_of(building.plans[room].Solids(), [&](const Footprint& solid) {
                 return Covers(solid, planAt, Cell / 2 + NodeMargin - 0.25f);
             });
             if (blocked) continue;
@@ -652,7 +691,10 @@ rules::Stage AddRoom(GameObject& level, const Ward& ward, const Building& buildi
 
 rules::HospitalEscapeLevelManager& BuildWard(GameObject& root, const Ward& ward, const Shared& shared) {
     const Building& building = BuildingOf(ward);
-    AddPlan(root.Child("Building", {0, 0, building.shift}), building.plan, building.scenery);
+    for (int room = 0; room < std::ssize(ward.rooms); ++room) {
+        AddPlan(root.Child("Room " + std::to_string(room), {0, 0, RoomZ(room)}), building.plans[room],
+                building.sceneries[room]);
+    }
 
     auto& level = root.Add<rules::HospitalEscapeLevelManager>();
     auto& patient = AddPatient(root, ward.start);
@@ -671,6 +713,13 @@ rules::HospitalEscapeLevelManager& BuildWard(GameObject& root, const Ward& ward,
             }
         }
         level._stages.push_back(std::move(stage));
+    }
+
+    auto& far = root.Add<OutOfSight>();
+    far.camera = shared.camera;
+    for (const auto& nurse : level._polices) far.Watch(nurse->Object(), 0.5f);
+    for (int room = 0; room < std::ssize(ward.rooms); ++room) {
+        far.Watch(*root.Find("Room " + std::to_string(room)), RoomDepth / 2 + WallThickness);
     }
 
     auto& reactions = root.Add<Reactions>();
@@ -743,10 +792,10 @@ MiniGameManager& Assemble(GameObject& root) {
     pad.SetEnabled(false);
     auto& input = pad.Object().Add<rules::HospitalEscapeInputManager>();
     game._inputManager = input;
-    Prompt(canvas, "Draw his way: 🔑 then 🚪");
+    Prompt(canvas, "Draw to the 🔑, then the 🚪");
     AddHint(canvas, input);
     const Shared shared{AddBanner(canvas, "Caught", "CAUGHT! 🚨", Red),
-                        AddBanner(canvas, "Escaped", "FREE AT LAST! 🎉", Green)};
+                        AddBanner(canvas, "Escaped", "FREE AT LAST! 🎉", Green), stage.camera};
 
     for (const Ward& ward : {NightShift(), VisitingHours()}) {
         game._levels.emplace_back(ward.name, [ward, shared](GameObject& level) -> rules::HospitalEscapeLevelManager& {
