@@ -792,7 +792,7 @@ MiniGameManager& Assemble(GameObject& root) {
     pad.SetEnabled(false);
     auto& input = pad.Object().Add<rules::HospitalEscapeInputManager>();
     game._inputManager = input;
-    Prompt(canvas, "Draw to the 🔑, then the 🚪");
+    Prompt(canvas, "Draw his way to the 🔑 and out!");
     AddHint(canvas, input);
     const Shared shared{AddBanner(canvas, "Caught", "CAUGHT! 🚨", Red),
                         AddBanner(canvas, "Escaped", "FREE AT LAST! 🎉", Green), stage.camera};
