@@ -421,8 +421,10 @@ rules::HospitalEscape_EscaperCharacterBehaviour& AddPatient(GameObject& level, V
     const auto [gown, gownRelay] = puppet(cast::Patient, "Gown", true);
     const auto scrubs =
         puppet(cast::Patient.With(Hat::Nurse).Wearing(Outfit::TShirt, Color::Hex(0x5fd8c4)), "Scrubs", false);
-    const auto stripes =
-        puppet(cast::Patient.With(Hat::Beanie).With(Glasses::Mask).Wearing(Outfit::Striped, White), "Stripes", false);
+    Look burglar = cast::Patient.With(Hat::Beanie).With(Glasses::Mask).Wearing(Outfit::Striped, White);
+    burglar.accent = Ink;
+    burglar.bottom = Ink;
+    const auto stripes = puppet(burglar, "Stripes", false);
     patient.ActiveAnimator = *gown;
     patient.AnimatorEventTrigger = *gownRelay;
     patient.PoliceCostumeAnimator = *scrubs.first;
