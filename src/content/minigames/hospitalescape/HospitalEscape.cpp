@@ -441,16 +441,16 @@ rules::HospitalEscape_EscaperCharacterBehaviour& AddPatient(GameObject& level, V
     return patient;
 }
 
-rules::HospitalEscapeNurseBehaviour& AddNurse(GameObject& level, const Nurse& spec, int room, int index) {
+rules::HospitalEscapeNurseBehaviour& AddNurse(GameObject& level, const Nurse& authored, int room, int index) {
     const std::string name = "Nurse " + std::to_string(room) + "." + std::to_string(index);
     const float z0 = RoomZ(room);
-    GameObject& object = level.Child(name, {spec.at.x, 0, z0 + spec.at.y});
-    object.SetLocalEuler({0, spec.facing, 0});
+    GameObject& object = level.Child(name, {authored.at.x, 0, z0 + authored.at.y});
+    object.SetLocalEuler({0, authored.facing, 0});
     auto& nurse = object.Add<rules::HospitalEscapeNurseBehaviour>();
-    nurse.StartStatus = spec.status;
-    nurse._delayTime = spec.pause;
+    nurse.StartStatus = authored.status;
+    nurse._delayTime = authored.pause;
 
-    const float width = spec.sight.x, reach = spec.sight.y, middle = 0.3f + reach / 2;
+    const float width = authored.sight.x, reach = authored.sight.y, middle = 0.3f + reach / 2;
     auto& sight = object.Add<BoxCollider>(Vec3(width, 1, reach));
     sight.Center = {0, 0.5f, middle};
     sight.IsTrigger = true;
@@ -459,7 +459,7 @@ rules::HospitalEscapeNurseBehaviour& AddNurse(GameObject& level, const Nurse& sp
                       .Add<SpriteRenderer>(RadarSprite(), Vec2(width, reach));
     light.SetColor(RadarRed);
     nurse.RadarLight = light;
-    if (!spec.guard) {
+    if (!authored.guard) {
         auto& shade = object.Add<SightShade>();
         shade.light = light;
         shade.sight = sight;
@@ -468,7 +468,7 @@ rules::HospitalEscapeNurseBehaviour& AddNurse(GameObject& level, const Nurse& sp
 
     const Person person = Person(object, cast::Nurse, "Nurse").Turned(180);
     auto& relay = person.Object().Add<AnimatorEventTriggerController>();
-    person.Doing(spec.guard ? clips::Idle() : LookAroundClip());
+    person.Doing(authored.guard ? clips::Idle() : LookAroundClip());
     nurse.Animator =
         person.Animator()
             .LoopOn("Walk", clips::Walk())
@@ -481,15 +481,15 @@ rules::HospitalEscapeNurseBehaviour& AddNurse(GameObject& level, const Nurse& sp
             .Loop("Angry", clips::Fume());
     nurse.IsHavingAnimTrigger = true;
     nurse.AnimTrigger = relay;
-    if (spec.status == StartStatus::Sleeping) kit::Continuous(Stars(person.Object(), {0.2f, 2.1f, 0}), 0.7f);
+    if (authored.status == StartStatus::Sleeping) kit::Continuous(Stars(person.Object(), {0.2f, 2.1f, 0}), 0.7f);
 
-    for (int i = 0; i < std::ssize(spec.points); ++i) {
-        const Vec2 p = spec.points[i];
+    for (int i = 0; i < std::ssize(authored.points); ++i) {
+        const Vec2 p = authored.points[i];
         nurse._patrolPoints.emplace_back(&level.Child(name + " point " + std::to_string(i), {p.x, 0, z0 + p.y}));
     }
-    for (int i = 0; i < std::ssize(spec.looks); ++i) {
+    for (int i = 0; i < std::ssize(authored.looks); ++i) {
         GameObject& look = level.Child(name + " look " + std::to_string(i), object.LocalPosition());
-        look.SetLocalEuler({0, spec.looks[i], 0});
+        look.SetLocalEuler({0, authored.looks[i], 0});
         nurse._patrolPoints.emplace_back(&look);
     }
     return nurse;
@@ -514,12 +514,12 @@ rules::HospitalEscapeCollectableObject& AddPickup(GameObject& level, const std::
 }
 
 void AddDoor(GameObject& level, const Ward& ward, int room, rules::Stage& stage) {
-    const Room& spec = ward.rooms[room];
+    const Room& authored = ward.rooms[room];
     const float z = DoorZ(room);
     const bool last = room + 1 == std::ssize(ward.rooms);
     const std::string suffix = " " + std::to_string(room);
-    if (spec.slidingDoor) {
-        GameObject& door = level.Child("Sliding door" + suffix, {spec.doorX, 0, z});
+    if (authored.slidingDoor) {
+        GameObject& door = level.Child("Sliding door" + suffix, {authored.doorX, 0, z});
         Prop(door, "Left", GlassLeafMesh()).At({-0.33f, 0, 0});
         Prop(door, "Right", GlassLeafMesh()).At({0.33f, 0, 0});
         static const ClipPtr shut =
@@ -535,28 +535,28 @@ void AddDoor(GameObject& level, const Ward& ward, int room, rules::Stage& stage)
         stage.DoorAnimator =
             door.Add<Animator>().Loop("Shut", shut).On("Unlock", opening).Then("Open").Loop("Open", open);
     } else {
-        GameObject& hinge = level.Child("Hinge" + suffix, {spec.doorX - DoorWidth / 2 + 0.02f, 0, z});
+        GameObject& hinge = level.Child("Hinge" + suffix, {authored.doorX - DoorWidth / 2 + 0.02f, 0, z});
         Prop(hinge, "Leaf", props::Door(last ? Green : Blue)).At({DoorWidth / 2 - 0.02f, 0, 0}).Turned(180);
         stage.DoorObject = hinge;
     }
     if (last) {
         TextLabel::Create(level, "Exit sign", "EXIT", 0.55f, Green)
-            .At({spec.doorX, 2.35f, z - 0.2f})
+            .At({authored.doorX, 2.35f, z - 0.2f})
             .Object()
             .SetLocalEuler({50, 0, 0});
     }
 
-    AddPickup(level, "Door" + suffix, {spec.doorX, 0, z - 0.6f}, Collectable::Door, nullptr, 0.55f);
-    stage.ExitWayStart = level.Child("Exit start" + suffix, {spec.doorX, 0, z});
-    stage.ExitWayEnd = level.Child("Exit end" + suffix, {spec.doorX, 0, z + (last ? 2 : 1.3f)});
+    AddPickup(level, "Door" + suffix, {authored.doorX, 0, z - 0.6f}, Collectable::Door, nullptr, 0.55f);
+    stage.ExitWayStart = level.Child("Exit start" + suffix, {authored.doorX, 0, z});
+    stage.ExitWayEnd = level.Child("Exit end" + suffix, {authored.doorX, 0, z + (last ? 2 : 1.3f)});
 
-    GameObject& marker = level.Child("Door hint" + suffix, {spec.doorX, 0.03f, z - 0.75f}).SetActive(false);
+    GameObject& marker = level.Child("Door hint" + suffix, {authored.doorX, 0.03f, z - 0.75f}).SetActive(false);
     marker.Child("Ring").SetLocalEuler({90, 0, 0}).Add<SpriteRenderer>(sprites::Ring(), Vec2(1.25f)).SetColor(Gold);
     static const ClipPtr pulse = Clip(1.2f).Scale("Ring", {{0, 0.85f}, {0.6f, 1.1f}, {1.2f, 0.85f}}).Share();
     Loops(marker, pulse);
     stage.DoorHintCircle = marker;
 
-    auto& glow = Continuous(Sparkles(level, {spec.doorX, 0.15f, z - 0.35f}, White), 16);
+    auto& glow = Continuous(Sparkles(level, {authored.doorX, 0.15f, z - 0.35f}, White), 16);
     glow.Palette.clear();
     glow.Shape = ParticleSystem::Shapes::Box;
     glow.BoxSize = {1.1f, 0.3f, 0.1f};
@@ -598,7 +598,7 @@ void AddKey(GameObject& level, Vec3 at, rules::Stage& stage, int room) {
 
 rules::Stage AddRoom(GameObject& level, const Ward& ward, const Building& building, int room, Vec3 penStart,
                      rules::HospitalEscape_EscaperCharacterBehaviour& patient) {
-    const Room& spec = ward.rooms[room];
+    const Room& authored = ward.rooms[room];
     const float z0 = RoomZ(room);
     const std::string suffix = " " + std::to_string(room);
     rules::Stage stage;
@@ -660,7 +660,7 @@ rules::Stage AddRoom(GameObject& level, const Ward& ward, const Building& buildi
     stage.CameraViewTransform = view;
 
     AddDoor(level, ward, room, stage);
-    if (spec.key) AddKey(level, {spec.key->x, 0, z0 + spec.key->y}, stage, room);
+    if (authored.key) AddKey(level, {authored.key->x, 0, z0 + authored.key->y}, stage, room);
 
     const auto outfit = [&](std::optional<Vec2> where, Collectable kind, const MeshPtr& mesh, const char* name) {
         if (!where) return;
@@ -670,10 +670,10 @@ rules::Stage AddRoom(GameObject& level, const Ward& ward, const Building& buildi
         stage.HasOutfitsOnStage = true;
         stage.Outfits.push_back(pickup);
     };
-    outfit(spec.nurseOutfit, Collectable::NurseOutfit, ScrubsMesh(), "Nurse outfit");
-    outfit(spec.thiefOutfit, Collectable::ThiefOutfit, StripesMesh(), "Thief outfit");
+    outfit(authored.nurseOutfit, Collectable::NurseOutfit, ScrubsMesh(), "Nurse outfit");
+    outfit(authored.thiefOutfit, Collectable::ThiefOutfit, StripesMesh(), "Thief outfit");
 
-    for (const Thing& thing : spec.loot) {
+    for (const Thing& thing : authored.loot) {
         auto& loot = AddPickup(level, thing.name, {thing.at.x, 0, z0 + thing.at.y}, Collectable::Stealable,
                                LootMesh(thing.name), 0.5f);
         loot.Object().SetLocalScale(0);
@@ -681,7 +681,7 @@ rules::Stage AddRoom(GameObject& level, const Ward& ward, const Building& buildi
         stage.IsContainingStealableObjects = true;
         stage.Stealables.push_back(loot);
     }
-    for (const Vec2 puddle : spec.puddles) {
+    for (const Vec2 puddle : authored.puddles) {
         GameObject& wet = level.Child("Wet floor" + suffix, {puddle.x, 0, z0 + puddle.y});
         wet.Tag = "Respawn";
         auto& box = wet.Add<BoxCollider>(Vec3(1.3f, 0.3f, 1.2f));
@@ -705,11 +705,11 @@ rules::HospitalEscapeLevelManager& BuildWard(GameObject& root, const Ward& ward,
     for (int room = 0; room < std::ssize(ward.rooms); ++room) {
         rules::Stage stage = AddRoom(root, ward, building, room, penStart, patient);
         penStart = stage.ExitWayEnd->LocalPosition();
-        const Room& spec = ward.rooms[room];
-        for (int i = 0; i < std::ssize(spec.nurses); ++i) {
-            auto& nurse = AddNurse(root, spec.nurses[i], room, i);
+        const Room& authored = ward.rooms[room];
+        for (int i = 0; i < std::ssize(authored.nurses); ++i) {
+            auto& nurse = AddNurse(root, authored.nurses[i], room, i);
             level._polices.push_back(nurse);
-            if (spec.nurses[i].guard) {
+            if (authored.nurses[i].guard) {
                 stage.IsPoliceHoldingDoor = true;
                 stage.HolderPolices.push_back(nurse);
             }
