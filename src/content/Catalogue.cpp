@@ -8,6 +8,7 @@
 #include "content/minigames/fingerprint/Fingerprint.h"
 #include "content/minigames/fitinthecloset/FitInTheCloset.h"
 #include "content/minigames/handledates/HandleDates.h"
+#include "content/minigames/hospitalescape/HospitalEscape.h"
 #include "content/minigames/houserobbery/HouseRobbery.h"
 #include "content/minigames/idfather/IDFather.h"
 #include "content/minigames/idmother/IDMother.h"
@@ -55,6 +56,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
         {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
+        {MiniGameTypes::HospitalEscape, HospitalEscape, {Ua, Ub}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
         {MiniGameTypes::BathroomSelfie, BathroomSelfie, {Wa}},
         {MiniGameTypes::Fingerprint, Fingerprint, {Ya}},

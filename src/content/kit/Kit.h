@@ -10,3 +10,4 @@
 #include "content/kit/places/Plan.h"
 #include "content/kit/places/Rooms.h"
 #include "content/kit/places/Stage.h"
+#include "content/kit/places/Ward.h"

@@ -65,6 +65,11 @@ inline constexpr Look Doctor{
 inline constexpr Look Nurse{
     .build = Build::Curvy, .skin = skin::Deep, .hair = Hair::Bob, .hairColor = hair::Brown, .hat = Hat::Nurse,
     .top = Color::Hex(0x5fd8c4), .bottom = Color::Hex(0x5fd8c4), .accent = Color::Hex(0xff5c8a), .madeUp = true};
+/// Wants out of the ward, in a gown that ties at the back.
+inline constexpr Look Patient{
+    .skin = skin::Fair, .hair = Hair::Spiky, .hairColor = hair::Ginger, .nose = Nose::Round, .hat = Hat::Headband,
+    .top = Color::Hex(0xa8d8ff), .bottom = Color::Hex(0xa8d8ff), .shoes = Color::Hex(0xffffff),
+    .accent = Color::Hex(0xffffff)};
 inline constexpr Look Officer{
     .build = Build::Brawny, .skin = skin::Olive, .hairColor = hair::Black, .whiskers = Whiskers::Moustache,
     .hat = Hat::Police, .outfit = Outfit::Suit, .top = Color::Hex(0x3f5fd0), .shoes = Color::Hex(0x2b2140)};
