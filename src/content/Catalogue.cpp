@@ -15,6 +15,7 @@
 #include "content/minigames/peeker/Peeker.h"
 #include "content/minigames/phonegallery/PhoneGallery.h"
 #include "content/minigames/reallifetinder/RealLifeTinder.h"
+#include "content/minigames/ropedrop/RopeDrop.h"
 #include "content/minigames/shirtcleaning/ShirtCleaning.h"
 #include "content/minigames/slapking/SlapKing.h"
 #include "content/minigames/stealthmaster/StealthMaster.h"
@@ -43,6 +44,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::SuspiciousPartner, SuspiciousPartner, {Ca, Cb}},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
         {MiniGameTypes::HandleDates, HandleDates, {Fa, Fb}, true},
+        {MiniGameTypes::RopeEscape, RopeDrop, {Ga}, true},
         {MiniGameTypes::StealthMaster, StealthMaster, {Ha, Hb, Hc}, true},
         {MiniGameTypes::ShirtCleaning, ShirtCleaning, {Ia}, true},
         {MiniGameTypes::GalleryClean, PhoneGallery, {Ka, Kb}, true},
