@@ -1,5 +1,6 @@
 #include "content/Catalogue.h"
 
+#include "content/minigames/amazingpervert/GardenParty.h"
 #include "content/minigames/bathroomselfie/BathroomSelfie.h"
 #include "content/minigames/blockthebaby/BlockTheBaby.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
@@ -53,6 +54,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::FitInTheCloset, FitInTheCloset, {Na, Nb}, true},
         {MiniGameTypes::CheaterInspector, CheaterInspector, {Oa, Ob, Oc}},
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
+        {MiniGameTypes::AmazingPervert, GardenParty, {Qa}, true},
         {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
