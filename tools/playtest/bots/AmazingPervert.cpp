@@ -80,8 +80,11 @@ bool Play(Player& player) {
         player.Release();
     };
 
+    // Out to lose, it stops in the open in front of the first watcher and stands there.
     if (player.WantsToLose) {
-        walkTo(-1e6f);
+        const float open = stretches.front().watcher->Object().Position().x + 1;
+        if (sneaker->Object().Position().x <= open + 0.1f) return false;
+        walkTo(open);
         return true;
     }
 

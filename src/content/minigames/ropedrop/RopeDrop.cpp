@@ -77,6 +77,8 @@ void AddWindow(MeshBuilder& mesh, Vec3 at, Color trim, Color curtain, bool open)
 }
 
 void AddFixture(MeshBuilder& mesh, Fixture fixture, Vec3 at) {
+    // Small things on a big wall: few segments.
+    mesh.Detail(1);
     switch (fixture) {
         case Fixture::FlowerBox: {
             mesh.Box({{at.x, at.y + 1.5f, at.z - 2}}, {12, 3, 4}, Orange, 0.4f);
@@ -87,15 +89,14 @@ void AddFixture(MeshBuilder& mesh, Fixture fixture, Vec3 at) {
                 mesh.Sphere({{x, at.y + 3.4f, at.z - 2}}, 1.3f, Color::Hex(0x4fbf6a));
                 mesh.Sphere({{x + 0.4f, at.y + 4.2f, at.z - 2.4f}}, 0.9f, i % 2 ? Pink : Gold);
             }
-            mesh.Detail(3);
             break;
         }
         case Fixture::AirConditioner:
             mesh.Box({{at.x, at.y + 3, at.z - 2.5f}}, {10, 6, 5}, Color::Hex(0xeef0f8), 0.5f);
             mesh.Box({{at.x - 1.5f, at.y + 3, at.z - 5.05f}}, {5, 5, 0.2f}, Slate);
-            mesh.Detail(2).Cylinder({{at.x - 1.5f, at.y + 3, at.z - 5.2f}, {90, 0, 0}}, 2, 0.3f, Shade(White, 0.2f));
+            mesh.Cylinder({{at.x - 1.5f, at.y + 3, at.z - 5.2f}, {90, 0, 0}}, 2, 0.3f, Shade(White, 0.2f));
             mesh.Box({{at.x + 3.2f, at.y + 3, at.z - 5.05f}}, {1.8f, 4.4f, 0.2f}, Lighten(Slate, 0.4f));
-            mesh.Box({{at.x, at.y - 0.4f, at.z - 2.5f}}, {8, 0.8f, 4}, Slate).Detail(3);
+            mesh.Box({{at.x, at.y - 0.4f, at.z - 2.5f}}, {8, 0.8f, 4}, Slate);
             break;
         case Fixture::Awning:
             for (int i = 0; i < 7; ++i) {
@@ -105,6 +106,7 @@ void AddFixture(MeshBuilder& mesh, Fixture fixture, Vec3 at) {
             }
             break;
     }
+    mesh.Detail(3);
 }
 
 MeshPtr FixtureMesh(Fixture fixture) {
@@ -172,6 +174,7 @@ MeshPtr Surroundings() {
 
 MeshPtr Trousers(Color color) {
     return MeshBuilder()
+        .Detail(1)
         .Box({{0, -1.2f, 0}}, {6, 2.4f, 1}, color, 0.3f)
         .Box({{-1.6f, -6.4f, 0}}, {2.6f, 9, 0.9f}, color, 0.3f)
         .Box({{1.6f, -6.4f, 0}}, {2.6f, 9, 0.9f}, color, 0.3f)
@@ -181,6 +184,7 @@ MeshPtr Trousers(Color color) {
 
 MeshPtr Shirt(Color color) {
     return MeshBuilder()
+        .Detail(1)
         .Box({{0, -4.5f, 0}}, {6.4f, 9, 0.9f}, color, 0.4f)
         .Box({{-4.4f, -2.6f, 0}, {0, 0, -35}}, {2.6f, 5, 0.8f}, color, 0.3f)
         .Box({{4.4f, -2.6f, 0}, {0, 0, 35}}, {2.6f, 5, 0.8f}, color, 0.3f)
@@ -190,6 +194,7 @@ MeshPtr Shirt(Color color) {
 
 MeshPtr WashingMesh(Color towel) {
     return MeshBuilder()
+        .Detail(1)
         .Box({{-10, -3.5f, 0}}, {5, 7, 0.5f}, towel, 0.2f)
         .Box({{10, -2, 0}}, {1.6f, 3.6f, 0.6f}, Gold, 0.3f)
         .Box({{12.5f, -2.4f, 0}}, {1.6f, 4.2f, 0.6f}, Pink, 0.3f)
@@ -231,11 +236,9 @@ MeshPtr BalconyMesh(const Facade& facade) {
     mesh.Box({{32, y + 10, WallZ - 0.35f}}, {15, 21, 0.2f}, facade.trim);
     // The finish: a checkered line across the wall at the balcony's foot, and a flag at its corner.
     const float line = y - 6;
+    mesh.Box({{12.5f, line + 1.4f, WallZ - 0.2f}}, {65, 2.8f, 0.2f}, White);
     for (int i = 0; i < 26; ++i) {
-        for (int row = 0; row < 2; ++row) {
-            mesh.Box({{-20 + 2.5f * float(i), line + 0.7f + 1.4f * float(row), WallZ - 0.25f}}, {2.5f, 1.4f, 0.2f},
-                     (i + row) % 2 ? Ink : White);
-        }
+        mesh.Box({{-20 + 2.5f * float(i), line + (i % 2 ? 0.7f : 2.1f), WallZ - 0.3f}}, {2.5f, 1.4f, 0.2f}, Ink);
     }
     mesh.Box({{16.5f, y + 8, WallZ - 15.5f}, {0, 0, 28}}, {0.5f, 16, 0.5f}, Slate);
     for (int i = 0; i < 4; ++i) {
@@ -481,8 +484,9 @@ void AddHazard(GameObject& level, const Hazard& hazard, int index) {
 void AddWashing(GameObject& level, const Washing& washing, int index) {
     constexpr float Out = 9;
     GameObject& line = level.Child("Line " + std::to_string(index + 1), {0, washing.y, WallZ});
-    line.Add<MeshRenderer>(Line(Out, 17));
-    Prop(line, "Washing", WashingMesh(index % 2 ? Mint : Sky)).At({0, 0, -Out}).Turned(180);
+    static const MeshPtr rope = Line(Out, 17), towels[] = {WashingMesh(Sky), WashingMesh(Mint)};
+    line.Add<MeshRenderer>(rope);
+    Prop(line, "Washing", towels[index % 2]).At({0, 0, -Out}).Turned(180);
     const bool pants = washing.kind == CollisionTypes::Pants;
     GameObject& piece = line.Child(pants ? "Jeans" : "Shirt", {0, 0, -Out});
     static const MeshPtr trousers = Trousers(Color::Hex(0x3f5fd0)), shirt = Shirt(Blue);
@@ -560,70 +564,72 @@ rules::RopeDropCamera& AddRig(GameObject& level, const Facade& facade, GameObjec
 }
 
 Template<rules::RopeDropLevelData> Level(Facade (*make)(), Shared shared) {
-    return {make().name, [=](GameObject& root) -> rules::RopeDropLevelData& {
-                const Facade facade = make();
-                auto& level = root.Add<rules::RopeDropLevelData>();
-                root.Child("Surroundings").Add<MeshRenderer>(Surroundings()).CastsShadow = false;
-                static Memo<const char*, Scenery> sceneries;
-                sceneries.Get(facade.name, [&] { return FacadeMeshes(facade); }).AddTo(root);
-                root.Child("Balcony").Add<MeshRenderer>(BalconyMesh(facade));
+    return {
+        make().name, [=](GameObject& root) -> rules::RopeDropLevelData& {
+            const Facade facade = make();
+            auto& level = root.Add<rules::RopeDropLevelData>();
+            root.Child("Surroundings").Add<MeshRenderer>(Surroundings()).CastsShadow = false;
+            static Memo<const char*, Scenery> sceneries;
+            sceneries.Get(facade.name, [&] { return FacadeMeshes(facade); }).AddTo(root);
+            static Memo<const char*, MeshPtr> balconies;
+            root.Child("Balcony").Add<MeshRenderer>(balconies.Get(facade.name, [&] { return BalconyMesh(facade); }));
 
-                // The sheets, tied inside the open window at the top.
-                const float sill = FloorY(facade.floors) + 8;
-                auto& rope = root.Child("Sheets", {0, sill + 2, WallZ - 1}).Add<Rope>();
-                rope.Links = 72;
-                rope.Thickness = 1.1f;
-                rope.Tint = Color::Hex(0xe8f1ff);
-                rope.Drag = 1.2f;
-                rope.Length = facade.startFeet;
-                rope.Object().Child("Top").Add<RopeAttachment>().Target = rope.Object();
-                auto& hand = rope.Object().Child("Hand").Add<RopeAttachment>();
-                hand.At = HandAt;
-                hand.Target = root.Child("Rope hand");
-                auto& knee = rope.Object().Child("Knee").Add<RopeAttachment>();
-                knee.At = KneeAt;
-                knee.Target = root.Child("Rope knee");
-                auto& payout = rope.Object().Add<SheetPayout>();
-                payout.rope = rope;
-                payout.hand = hand;
+            // The sheets, tied inside the open window at the top.
+            const float sill = FloorY(facade.floors) + 8;
+            auto& rope = root.Child("Sheets", {0, sill + 2, WallZ - 1}).Add<Rope>();
+            rope.Links = 72;
+            rope.Thickness = 1.1f;
+            rope.Tint = Color::Hex(0xe8f1ff);
+            rope.Drag = 1.2f;
+            rope.Length = facade.startFeet;
+            rope.Object().Child("Top").Add<RopeAttachment>().Target = rope.Object();
+            auto& hand = rope.Object().Child("Hand").Add<RopeAttachment>();
+            hand.At = HandAt;
+            hand.Target = root.Child("Rope hand");
+            auto& knee = rope.Object().Child("Knee").Add<RopeAttachment>();
+            knee.At = KneeAt;
+            knee.Target = root.Child("Rope knee");
+            auto& payout = rope.Object().Add<SheetPayout>();
+            payout.rope = rope;
+            payout.hand = hand;
 
-                auto& climber = AddClimber(root, facade, rope, hand, knee);
-                level.Character = climber;
-                for (int i = 0; i < std::ssize(facade.hazards); ++i) AddHazard(root, facade.hazards[i], i);
-                for (int i = 0; i < std::ssize(facade.washing); ++i) AddWashing(root, facade.washing[i], i);
-                for (int i = 0; i < std::ssize(facade.coins); ++i) AddCoin(root, facade.coins[i], i);
+            auto& climber = AddClimber(root, facade, rope, hand, knee);
+            level.Character = climber;
+            for (int i = 0; i < std::ssize(facade.hazards); ++i) AddHazard(root, facade.hazards[i], i);
+            for (int i = 0; i < std::ssize(facade.washing); ++i) AddWashing(root, facade.washing[i], i);
+            for (int i = 0; i < std::ssize(facade.coins); ++i) AddCoin(root, facade.coins[i], i);
 
-                // The finish: any depth at the height of the checkered line.
-                GameObject& finish = root.Child("Finish line", {0, facade.balcony - 9, 0});
-                finish.Add<rules::RopeDropCollision>().CollisionType = CollisionTypes::FinishLine;
-                auto& line = finish.Add<BoxCollider>(Vec3(14, 4, 48));
-                line.Center = {0, 2, -8};
-                line.IsTrigger = true;
+            // The finish: any depth at the height of the checkered line.
+            GameObject& finish = root.Child("Finish line", {0, facade.balcony - 9, 0});
+            finish.Add<rules::RopeDropCollision>().CollisionType = CollisionTypes::FinishLine;
+            auto& line = finish.Add<BoxCollider>(Vec3(14, 4, 48));
+            line.Center = {0, 2, -8};
+            line.IsTrigger = true;
 
-                Camera* lens = nullptr;
-                level.RopeCamera = AddRig(root, facade, climber.GetAnimator(), lens);
-                level.CameraFollowTransform = root.Find("Camera point");
-                level.Camera = lens;
+            Camera* lens = nullptr;
+            level.RopeCamera = AddRig(root, facade, climber.GetAnimator(), lens);
+            level.CameraFollowTransform = root.Find("Camera point");
+            level.Camera = lens;
 
-                // The neighbour, on the balcony he is making for.
-                const Person granny = Person(root, facade.neighbour, "Neighbour")
-                                          .At({42, facade.balcony, WallZ - 9})
-                                          .Turned(55)
-                                          .Scaled(PersonScale)
-                                          .Doing(clips::Think());
-                granny.Animator().LoopOn("Won", clips::Clap()).On("Lost", clips::Gasp());
+            // The neighbour, on the balcony he is making for.
+            const Person granny = Person(root, facade.neighbour, "Neighbour")
+                                      .At({42, facade.balcony, WallZ - 9})
+                                      .Turned(55)
+                                      .Scaled(PersonScale)
+                                      .Doing(clips::Think());
+            granny.Animator().LoopOn("Won", clips::Clap()).On("Lost", clips::Gasp());
 
-                auto& staging = root.Add<Staging>();
-                staging.climber = climber;
-                staging.neighbour = granny.Animator();
-                auto& confetti = Confetti(root, {32, facade.balcony + 10, WallZ - 8});
-                confetti.Object().SetLocalScale(PersonScale);
-                staging.confetti = confetti;
-                staging.won = shared.won;
-                staging.lost = shared.lost;
-                staging.Listen();
-                return level;
-            }};
+            auto& staging = root.Add<Staging>();
+            staging.climber = climber;
+            staging.neighbour = granny.Animator();
+            auto& confetti = Confetti(root, {32, facade.balcony + 10, WallZ - 8});
+            confetti.Object().SetLocalScale(PersonScale);
+            staging.confetti = confetti;
+            staging.won = shared.won;
+            staging.lost = shared.lost;
+            staging.Listen();
+            return level;
+        }};
 }
 
 Animator& AddHint(Canvas& canvas) {
