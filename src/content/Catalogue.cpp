@@ -1,5 +1,6 @@
 #include "content/Catalogue.h"
 
+#include "content/minigames/amazingpervert/GardenParty.h"
 #include "content/minigames/bathroomselfie/BathroomSelfie.h"
 #include "content/minigames/blockthebaby/BlockTheBaby.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
@@ -17,6 +18,7 @@
 #include "content/minigames/peeker/Peeker.h"
 #include "content/minigames/phonegallery/PhoneGallery.h"
 #include "content/minigames/reallifetinder/RealLifeTinder.h"
+#include "content/minigames/ropedrop/RopeDrop.h"
 #include "content/minigames/shirtcleaning/ShirtCleaning.h"
 #include "content/minigames/slapking/SlapKing.h"
 #include "content/minigames/stealthmaster/StealthMaster.h"
@@ -45,6 +47,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::SuspiciousPartner, SuspiciousPartner, {Ca, Cb}},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
         {MiniGameTypes::HandleDates, HandleDates, {Fa, Fb}, true},
+        {MiniGameTypes::RopeEscape, RopeDrop, {Ga}, true},
         {MiniGameTypes::StealthMaster, StealthMaster, {Ha, Hb, Hc}, true},
         {MiniGameTypes::ShirtCleaning, ShirtCleaning, {Ia}, true},
         {MiniGameTypes::HideTheEvidence, HouseRobbery, {Ja}},
@@ -54,6 +57,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::FitInTheCloset, FitInTheCloset, {Na, Nb}, true},
         {MiniGameTypes::CheaterInspector, CheaterInspector, {Oa, Ob, Oc}},
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
+        {MiniGameTypes::AmazingPervert, GardenParty, {Qa}, true},
         {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::HospitalEscape, HospitalEscape, {Ua, Ub}, true},
