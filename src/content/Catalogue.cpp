@@ -12,6 +12,7 @@
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
 #include "content/minigames/notthefather/NotTheFather.h"
+#include "content/minigames/onenightescaper/OneNightEscaper.h"
 #include "content/minigames/peeker/Peeker.h"
 #include "content/minigames/phonegallery/PhoneGallery.h"
 #include "content/minigames/reallifetinder/RealLifeTinder.h"
@@ -55,6 +56,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
         {MiniGameTypes::BathroomSelfie, BathroomSelfie, {Wa}},
+        {MiniGameTypes::OneNightEscaper, OneNightEscaper, {Xa, Xb}, true},
         {MiniGameTypes::Fingerprint, Fingerprint, {Ya}},
         {MiniGameTypes::TattooErase, TattooErase, {Za}},
         {MiniGameTypes::SugarMama, DodgeThief, {AAa, AAb}, true},
