@@ -2,6 +2,7 @@
 
 #include "content/minigames/bathroomselfie/BathroomSelfie.h"
 #include "content/minigames/blockthebaby/BlockTheBaby.h"
+#include "content/minigames/cameramanchase/CameramanChase.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/cheaterinspector/CheaterInspector.h"
 #include "content/minigames/dodgethief/DodgeThief.h"
@@ -42,6 +43,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::NotTheFather, NotTheFather, {Aa, Ab, Ac}},
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::SuspiciousPartner, SuspiciousPartner, {Ca, Cb}},
+        {MiniGameTypes::CameramanChase, CameramanChase, {Da}},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
         {MiniGameTypes::HandleDates, HandleDates, {Fa, Fb}, true},
         {MiniGameTypes::StealthMaster, StealthMaster, {Ha, Hb, Hc}, true},
