@@ -28,13 +28,13 @@ MeshPtr Building(float width, float depth, float height, Color wall, Color trim)
         mesh.Box({{side * width * 0.3f, 1.3f, front + 0.03f}}, {width * 0.26f, 1.5f, 0.08f}, White)
             .Box({{side * width * 0.3f, 1.3f, front + 0.06f}}, {width * 0.26f - 0.16f, 1.34f, 0.05f}, Glass);
     }
-    // A row of windows on every floor above.
-    const int columns = std::max(2, int(width / 1.7f));
+    // A row of windows on every floor above, each a pane in a white band.
+    const int columns = std::max(2, int(width / 2.4f));
     for (float floor = 3.6f; floor + 1.2f < height; floor += 2.6f) {
+        mesh.Box({{0, floor + 0.6f, front + 0.02f}}, {width - 0.6f, 1.4f, 0.06f}, Lighten(wall, 0.5f));
         for (int column = 0; column < columns; ++column) {
             const float x = (float(column) + 0.5f) / float(columns) * width - width / 2;
-            mesh.Box({{x, floor + 0.6f, front + 0.03f}}, {0.9f, 1.3f, 0.08f}, White)
-                .Box({{x, floor + 0.6f, front + 0.06f}}, {0.74f, 1.14f, 0.05f}, Glass);
+            mesh.Box({{x, floor + 0.6f, front + 0.06f}}, {0.8f, 1.2f, 0.05f}, Glass);
         }
     }
     return mesh.Build();
@@ -89,11 +89,10 @@ MeshPtr Planter(Color flowers) {
     mesh.Detail(1)
         .Box({{0, 0.25f, 0}}, {0.8f, 0.5f, 0.8f}, Timber, 0.04f)
         .Box({{0, 0.52f, 0}}, {0.7f, 0.06f, 0.7f}, Shade(Leaf, 0.3f));
-    mesh.Detail(2);
+    mesh.Detail(2).Sphere({{0, 0.62f, 0}, {}, {1, 0.5f, 1}}, 0.34f, Leaf).Detail(1);
     for (int i = 0; i < 5; ++i) {
         const float turn = float(i) * 72 * Math::DegToRad;
-        const Vec3 at{std::sin(turn) * 0.2f, 0.66f, std::cos(turn) * 0.2f};
-        mesh.Sphere({at}, 0.14f, Leaf).Sphere({at + Vec3(0, 0.12f, 0)}, 0.07f, flowers);
+        mesh.Sphere({{std::sin(turn) * 0.2f, 0.76f, std::cos(turn) * 0.2f}}, 0.08f, flowers);
     }
     return mesh.Build();
 }
@@ -132,8 +131,8 @@ MeshPtr Bench(Color color) {
     mesh.Detail(1);
     for (const float x : Sides) mesh.Box({{x * 0.7f, 0.3f, 0}}, {0.08f, 0.6f, 0.5f}, Ink);
     for (int slat = 0; slat < 3; ++slat) {
-        mesh.Box({{0, 0.47f, -0.15f + float(slat) * 0.15f}}, {1.6f, 0.05f, 0.12f}, color, 0.02f);
-        mesh.Box({{0, 0.65f + float(slat) * 0.14f, -0.26f}, {-10, 0, 0}}, {1.6f, 0.1f, 0.04f}, color, 0.02f);
+        mesh.Box({{0, 0.47f, -0.15f + float(slat) * 0.15f}}, {1.6f, 0.05f, 0.12f}, color);
+        mesh.Box({{0, 0.65f + float(slat) * 0.14f, -0.26f}, {-10, 0, 0}}, {1.6f, 0.1f, 0.04f}, color);
     }
     return mesh.Build();
 }

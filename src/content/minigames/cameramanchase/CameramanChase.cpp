@@ -97,8 +97,8 @@ MeshPtr BuildingsMesh(const Street& street) {
     MeshBuilder mesh;
     int index = 0;
     for (const float side : {-1.f, 1.f}) {
-        for (float along = -10; along < StreetLength;) {
-            const float width = 6 + float((index * 7) % 4);
+        for (float along = -6; along < StreetLength;) {
+            const float width = 8 + float((index * 7) % 4);
             const float height = 7 + float((index * 5) % 4) * 1.6f;
             const float middle = along + width / 2;
             const Vec3 ahead = Ahead(street, middle);
@@ -121,6 +121,16 @@ MeshPtr BuildingsMesh(const Street& street) {
     return mesh.Build();
 }
 
+/// A round tree in few pieces, for planting by the dozen.
+MeshPtr StreetTree() {
+    return MeshBuilder()
+        .Detail(2)
+        .Cone({{0, 0.8f, 0}}, 0.16f, 0.1f, 1.6f, Color::Hex(0xc98648))
+        .Sphere({{0, 2.3f, 0}}, 0.85f, Color::Hex(0x46c878))
+        .Sphere({{0.5f, 1.9f, 0.2f}}, 0.5f, Color::Hex(0x5ad68a))
+        .Build();
+}
+
 MeshPtr DressingMesh(const Street& street) {
     MeshBuilder mesh;
     const auto put = [&](const MeshPtr& prop, float along, float across, float turn) {
@@ -128,20 +138,20 @@ MeshPtr DressingMesh(const Street& street) {
         mesh.Append({Middle(street, along) + RightOf(ahead) * across + Vec3(0, 0.15f, 0), {0, YawOf(ahead) + turn, 0}},
                     *prop);
     };
-    const MeshPtr lamp = props::LampPost(), tree = props::Tree(), bench = props::Bench(Pink);
-    for (float along = 4; along < StreetLength; along += 14) {
+    const MeshPtr lamp = props::LampPost(), tree = StreetTree(), bench = props::Bench(Pink);
+    for (float along = 4; along < StreetLength; along += 24) {
         put(lamp, along, RoadHalf + 0.6f, -90);
-        put(lamp, along + 7, -RoadHalf - 0.6f, 90);
-        put(tree, along + 3.5f, RoadHalf + 1.9f, 0);
-        put(tree, along + 10.5f, -RoadHalf - 1.9f, 0);
+        put(lamp, along + 12, -RoadHalf - 0.6f, 90);
+        put(tree, along + 6, RoadHalf + 1.9f, 0);
+        put(tree, along + 18, -RoadHalf - 1.9f, 0);
     }
-    for (float along = 10; along < StreetLength; along += 28) {
+    for (float along = 12; along < StreetLength; along += 50) {
         put(bench, along, -RoadHalf - 1.9f, 90);
-        put(bench, along + 14, RoadHalf + 1.9f, -90);
+        put(bench, along + 25, RoadHalf + 1.9f, -90);
     }
-    const MeshPtr parked[] = {props::Car(Pink), props::Car(Gold), props::Car(Violet)};
+    const MeshPtr parked[] = {props::Car(Pink), props::Car(Violet)};
     // Parked on the right: the mother keeps to the left.
-    for (int i = 0; i < 3; ++i) put(parked[i], 30 + float(i) * 31, RoadHalf - 0.6f, 0);
+    for (int i = 0; i < 2; ++i) put(parked[i], 30 + float(i) * 45, RoadHalf - 0.6f, 0);
     return mesh.Build();
 }
 
