@@ -42,10 +42,10 @@ ParticleSystem& Paper(ParticleSystem& effect) {
     return effect;
 }
 
-/// A letter z with an ink rim.
+/// A letter z with an ink rim, drawn mirrored: particles show their pictures the other way round.
 SpritePtr Zee() {
     static const SpritePtr sprite = [] {
-        const Path z = Path::Polyline({{24, 26}, {104, 26}, {24, 102}, {104, 102}});
+        const Path z = Path::Polyline({{104, 26}, {24, 26}, {104, 102}, {24, 102}});
         return Painter(128, 128).Stroke(z, 34, palette::Ink).Stroke(z, 18, palette::White).ToSprite();
     }();
     return sprite;

@@ -25,6 +25,11 @@ protected:
         ASSERT_EQ(Speed(), CameramanChaseController::BurstSpeed);
     }
 
+    void TearDown() override {
+        if (game) game->Object().Destroy();
+        Frame::Run();
+    }
+
     float Speed() const { return player->Follower().Speed; }
     float RigSpeed() const { return level->CameraSplineFollower->Speed; }
     void Drag(float pixels) const { player->Move_Sides(PointerEvent{.delta = {pixels, 0}}); }

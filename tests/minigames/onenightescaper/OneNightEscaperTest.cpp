@@ -23,6 +23,11 @@ protected:
         ASSERT_TRUE(man->IsReadyToTakeStep());
     }
 
+    void TearDown() override {
+        if (game) game->Object().Destroy();
+        Frame::Run();
+    }
+
     void Tap() const { man->OnSelect({}); }
     void Lift() const { man->Release(); }
 
