@@ -388,11 +388,13 @@ void AddMother(GameObject& level, const Street& street, rules::CameramanChaseLev
     const Person waiting = PersonAt(standing, street.mother, "Mother");
     waiting.Holding(Prop(waiting.Object(), "Phone", props::Phone(Pink)));
     chase.MomStartObject = standing;
+    auto& relay = waiting.Object().Add<rules::AnimationEventTrigger>();
+    relay.AnimationEvent.Add(&chase, &rules::CameramanChaseLevel::OnStartAnimFinished);
     chase.MomStartAnimator =
         waiting.Doing(clips::Browse())
             .Animator()
             .On("Start", StartledClip(),
-                {Cue(MotherStartSeconds, chase, &rules::CameramanChaseLevel::OnStartAnimFinished)});
+                {Cue(MotherStartSeconds, relay, &rules::AnimationEventTrigger::AnimationEventFunction)});
 
     GameObject& runner = level.Child("Mother running");
     runner.SetActive(false);
@@ -545,9 +547,10 @@ Animator& AddCrane(GameObject& root, Camera& camera, rules::CameramanChaseContro
                               .Position("Boom", {{0, high}, {0.3f, high}, {CraneSeconds, low, Ease::InOutSine}})
                               .Rotation("Boom", {{0, first}, {0.3f, first}, {CraneSeconds, {SlotPitch, 8, 0}}})
                               .Share();
+    auto& relay = crane.Add<rules::AnimationEventTrigger>();
+    relay.AnimationEvent.Add(&controller, &rules::CameramanChaseController::OnCameraAnimationEnd);
     return crane.Add<Animator>().State("Idle").On(
-        "Start", swoop,
-        {Cue(CraneSeconds - 0.02f, controller, &rules::CameramanChaseController::OnCameraAnimationEnd)});
+        "Start", swoop, {Cue(CraneSeconds - 0.02f, relay, &rules::AnimationEventTrigger::AnimationEventFunction)});
 }
 
 void AddViewfinder(Canvas& canvas) {
