@@ -46,7 +46,7 @@ struct Staging : Component {
     }
 };
 
-/// She tosses in her sleep while the meter is in the red.
+/// She tosses in her sleep once the needle is past the green.
 struct Stirring : Component {
     Ref<rules::NoiseMeterBehaviour> meter;
     Ref<Animator> sleeper;
@@ -249,8 +249,11 @@ void AddFootprints(GameObject& level, const Night& night) {
 Animator& AddWoman(GameObject& level, const Night& night, const Shared& shared) {
     const Person woman =
         Person(level, night.woman, "Her").At({night.bed.x, BedTop, night.bed.y}).Turned(night.bedTurned);
-    Continuous(Snores(woman.Object(), {0.2f, 0.6f, -0.75f}, Lighten(Sky, 0.3f)), 0.9f);
-    const Cue awake(0, [banner = shared.awake] { banner->SetActive(true); });
+    auto& snores = Continuous(Snores(woman.Object(), {0.2f, 0.6f, -0.75f}, Lighten(Sky, 0.3f)), 0.9f);
+    const Cue awake(0, [banner = shared.awake, snoring = Ref<GameObject>(snores.Object())] {
+        banner->SetActive(true);
+        snoring->SetActive(false);
+    });
     return woman.Doing(clips::Sleep())
         .Animator()
         .While("Stir", TossClip())
