@@ -56,6 +56,13 @@ struct Stirring : Component {
     }
 };
 
+/// Draws the warning glow only while it shows at all: it covers the whole screen.
+struct ShownWhenSeen : Component {
+    Ref<Image> glow;
+
+    void OnLateUpdate() override { glow->SetEnabled(glow->GetColor().a > 0.004f); }
+};
+
 // Acting
 
 const Pose Crouch{.shift = {0, -0.1f, 0},
@@ -313,6 +320,7 @@ Template<rules::OneNightEscaperLevelManager> Level(Night (*script)(), const Shar
 rules::NoiseMeterBehaviour& AddMeter(Canvas& canvas) {
     auto& warning = Vignette(canvas, "Warning", Red);
     warning.SetColor(Red.WithAlpha(0));
+    canvas.Object().Add<ShownWhenSeen>().glow = warning;
 
     auto& panel = Card(canvas, "Meter", {660, 350}).At(Anchors::Bottom, {0, BannerHeight + 200});
     const Gauge gauge = NeedleGauge(panel, "Dial", 480);
