@@ -3,6 +3,7 @@
 #include "content/minigames/amazingpervert/GardenParty.h"
 #include "content/minigames/bathroomselfie/BathroomSelfie.h"
 #include "content/minigames/blockthebaby/BlockTheBaby.h"
+#include "content/minigames/cameramanchase/CameramanChase.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/cheaterinspector/CheaterInspector.h"
 #include "content/minigames/dodgethief/DodgeThief.h"
@@ -15,6 +16,7 @@
 #include "content/minigames/idmother/IDMother.h"
 #include "content/minigames/liedetector/LieDetector.h"
 #include "content/minigames/notthefather/NotTheFather.h"
+#include "content/minigames/onenightescaper/OneNightEscaper.h"
 #include "content/minigames/peeker/Peeker.h"
 #include "content/minigames/phonegallery/PhoneGallery.h"
 #include "content/minigames/reallifetinder/RealLifeTinder.h"
@@ -45,6 +47,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::NotTheFather, NotTheFather, {Aa, Ab, Ac}},
         {MiniGameTypes::IDFather, IDFather, {Ba, Bb}, true},
         {MiniGameTypes::SuspiciousPartner, SuspiciousPartner, {Ca, Cb}},
+        {MiniGameTypes::CameramanChase, CameramanChase, {Da}},
         {MiniGameTypes::ChatMaster, ChatMaster, {Ea}, true},
         {MiniGameTypes::HandleDates, HandleDates, {Fa, Fb}, true},
         {MiniGameTypes::RopeEscape, RopeDrop, {Ga}, true},
@@ -63,6 +66,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::HospitalEscape, HospitalEscape, {Ua, Ub}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
         {MiniGameTypes::BathroomSelfie, BathroomSelfie, {Wa}},
+        {MiniGameTypes::OneNightEscaper, OneNightEscaper, {Xa, Xb}, true},
         {MiniGameTypes::Fingerprint, Fingerprint, {Ya}},
         {MiniGameTypes::TattooErase, TattooErase, {Za}},
         {MiniGameTypes::SugarMama, DodgeThief, {AAa, AAb}, true},

@@ -2,6 +2,7 @@
 
 #include "content/kit/WidgetSprites.h"
 #include "engine/effects/ParticleGraphic.h"
+#include "engine/render/Painter.h"
 
 namespace kit {
 
@@ -39,6 +40,15 @@ ParticleSystem& Paper(ParticleSystem& effect) {
     effect.Flutter = {0.6f, 2};
     effect.Drag = 2.2f;
     return effect;
+}
+
+/// A letter z with an ink rim, drawn mirrored: particles show their pictures the other way round.
+SpritePtr Zee() {
+    static const SpritePtr sprite = [] {
+        const Path z = Path::Polyline({{104, 26}, {24, 26}, {104, 102}, {24, 102}});
+        return Painter(128, 128).Stroke(z, 34, palette::Ink).Stroke(z, 18, palette::White).ToSprite();
+    }();
+    return sprite;
 }
 
 }  // namespace
@@ -134,6 +144,17 @@ ParticleSystem& OnCanvas(ParticleSystem& effect, float unit) {
     effect.LocalSpace = true;
     effect.Object().SetLocalScale(unit);
     ParticleGraphic::Show(effect);
+    return effect;
+}
+
+ParticleSystem& Snores(GameObject& parent, Vec3 position, Color color) {
+    auto& effect = Fountain(Burst(parent, "Snores", position, 1, Zee()), 25, {0.35f, 0.6f}, -0.05f);
+    effect.Palette = {color};
+    effect.StartSize = {0.28f, 0.42f};
+    effect.StartLifetime = {1.6f, 2.2f};
+    effect.StartRotation = {-25, 5};
+    effect.Flutter = {0.2f, 0.8f};
+    effect.SizeOverLife = {{0, 0.2f}, {0.3f, 1.f, Ease::OutQuad}, {0.8f, 1.f}, {1, 0.f}};
     return effect;
 }
 

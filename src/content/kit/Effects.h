@@ -22,6 +22,8 @@ ParticleSystem& Puff(GameObject& parent, Vec3 position = {}, Color color = palet
 ParticleSystem& Hearts(GameObject& parent, Vec3 position = {});
 ParticleSystem& Splash(GameObject& parent, Vec3 position = {}, Color color = palette::Blue);
 ParticleSystem& Banknotes(GameObject& parent, Vec3 position = {});
+/// One lazy "z" that drifts up from a sleeper; keep it going with `Continuous`.
+ParticleSystem& Snores(GameObject& parent, Vec3 position = {}, Color color = palette::White);
 
 /// Plays whenever its object is switched on.
 ParticleSystem& Automatic(ParticleSystem& effect);

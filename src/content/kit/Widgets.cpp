@@ -197,4 +197,31 @@ Bar ProgressRing(GameObject& parent, std::string name, float diameter, Color col
     return {frame, ring("Fill", color).Filled(Image::FillMethod::Clockwise, fill)};
 }
 
+Gauge NeedleGauge(GameObject& parent, std::string name, float width, float sweep) {
+    static Memo<float, SpritePtr> dials;
+    const SpritePtr face = dials.Get(sweep, [sweep] {
+        constexpr float Size = 512, Radius = 236, Band = 92;
+        const Vec2 centre{Size / 2, Radius + 20};
+        // Painter angles run clockwise from three o'clock; the needle's run anticlockwise from twelve.
+        const auto angle = [sweep](float share) { return -90 - (sweep - 2 * sweep * share); };
+        Painter paint(int(Size), int(Radius + 48));
+        paint.Fill(Path::Sector(centre, Radius + 12, -180, 0), White)
+            .Fill(Path::Sector(centre, Radius, angle(0), angle(0.6f)), palette::Green)
+            .Fill(Path::Sector(centre, Radius, angle(0.6f), angle(0.85f)), palette::Gold)
+            .Fill(Path::Sector(centre, Radius, angle(0.85f), angle(1)), palette::Red)
+            .Fill(Path::Sector(centre, Radius - Band, -181, 1), White)
+            .Stroke(Path().Arc(centre, Radius + 12, -180, 0).Close(), 8, Ink)
+            .Circle(centre, 30, Ink);
+        return paint.ToSprite();
+    });
+    const float height = width * (236 + 48) / 512;
+    auto& dial = Image::Create(parent, std::move(name), face).Sized({width, height}).Untouchable();
+    // The needle turns about the dial's centre, which the picture has 28 of its 284 rows above its bottom edge.
+    const float centreFromBottom = height * 28 / 284;
+    auto& needle = RectTransform::Create(dial, "Needle").At(Anchors::Bottom, {0, centreFromBottom});
+    Pill(needle, "Hand", {width * 0.05f, width * 0.4f}, Ink).Pivoted({0.5f, 0.08f}).Untouchable();
+    Disc(needle, "Hub", width * 0.09f, Ink);
+    return {dial, needle};
+}
+
 }  // namespace kit

@@ -93,4 +93,12 @@ Bar ProgressBar(GameObject& parent, std::string name, Vec2 size = {700, 64}, Col
 Bar ProgressRing(GameObject& parent, std::string name, float diameter = 220, Color color = palette::Gold,
                  float fill = 1);
 
+struct Gauge {
+    /// A half disc of `width`, green on the left through gold to red on the right.
+    Image& dial;
+    /// Pivots on the dial's centre; turn it about z, `sweep` degrees to the left for empty and to the right for full.
+    RectTransform& needle;
+};
+Gauge NeedleGauge(GameObject& parent, std::string name, float width = 560, float sweep = 75);
+
 }  // namespace kit

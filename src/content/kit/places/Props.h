@@ -38,6 +38,22 @@ MeshPtr BarCounter(float width = 2, Color color = palette::Violet);
 /// A bar stool with its seat at 0.76.
 MeshPtr Stool(Color color = palette::Pink);
 
+// Out of doors; these stand on their origin too.
+/// A house or shop of `width` and `depth`, its facade towards +z: windows, a door and an awning over it.
+MeshPtr Building(float width, float depth, float height, Color wall = palette::Peach, Color trim = palette::Pink);
+MeshPtr TrafficCone();
+MeshPtr TrashBin(Color color = palette::Green);
+MeshPtr Hydrant(Color color = palette::Red);
+/// A stack of wooden crates, about 0.9 across.
+MeshPtr Crates();
+/// A square planter of flowers, about 0.8 across.
+MeshPtr Planter(Color flowers = palette::Pink);
+/// A street lamp about 4 high, its light over +z.
+MeshPtr LampPost();
+/// A small car about 3.6 long, its bonnet towards +z.
+MeshPtr Car(Color color = palette::Blue);
+MeshPtr Bench(Color color = palette::Wood);
+
 // These hang on a wall by their middle.
 enum class Motif { Hills, Heart, Star };
 MeshPtr Window(Color curtains = palette::Pink, bool night = false);
@@ -57,6 +73,8 @@ MeshPtr Microphone();
 MeshPtr Clipboard();
 /// An open menu, held by its middle, its cover towards -z.
 MeshPtr Menu(Color color = palette::Pink);
+/// A shoulder-borne video camera about 0.5 long, its lens towards +z, held by the middle of its underside.
+MeshPtr VideoCamera(Color body = palette::Slate, Color trim = palette::Ink);
 
 // Small belongings that stand on their origin, for a floor, a seat or a shelf. The guitar is 1.05 tall, to lean on a
 // wall; the others fit in two hands.
