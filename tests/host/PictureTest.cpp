@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/Application.h"
 #include "engine/Frame.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Rope.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -99,4 +103,45 @@ TEST(Picture, LitShadowedSceneWithTextAndButtonDrawsWithoutADisplay) {
     Input::Release(0, middle);
     Frame::RunFor(0.1);
     EXPECT_TRUE(clicked);
+}
+
+/// A particle and a sprite show a picture the way it was painted, as a camera that is not turned sees them: red at
+/// the top left, blue everywhere else.
+TEST(Picture, ParticlesAndSpritesShowTheirPicturesTheRightWayRound) {
+    host::Window window({.offscreen = true});
+    Camera& camera = GameObject::Create("Camera").SetPosition({0, 0, -5}).Add<Camera>();
+    camera.ClearFlags = CameraClearFlags::SolidColor;
+    camera.BackgroundColor = Colors::Black;
+    const SpritePtr picture = Painter(64, 64)
+                                  .Rectangle({0, 0, 64, 64}, Color::Hex(0x0000ff))
+                                  .Rectangle({0, 0, 32, 32}, Color::Hex(0xff0000))
+                                  .ToSprite();
+
+    ParticleSystem& particles = GameObject::Create("Particles").SetPosition({-1, 0, 0}).Add<ParticleSystem>();
+    particles.Sprites = {picture};
+    particles.Rate = 0;
+    particles.StartSpeed = 0;
+    particles.StartSize = 1.5f;
+    particles.StartLifetime = 100;
+    particles.Radius = 0;
+    particles.Emit(1);
+    GameObject::Create("Sprite").SetPosition({1, 0, 0}).Add<SpriteRenderer>(picture, Vec2(1.5f));
+    Frame::RunFor(0.1);
+
+    const TexturePtr shot = window.Capture();
+    const auto at = [&](float x, float y) {
+        const Vec2 screen(camera.WorldToScreenPoint({x, y, 0}));
+        return shot->Pixel(int(screen.x * float(shot->Width()) / Screen::Size().x),
+                           int(screen.y * float(shot->Height()) / Screen::Size().y));
+    };
+    for (const float middle : {-1.f, 1.f}) {
+        const Color32 topLeft = at(middle - 0.4f, 0.4f), topRight = at(middle + 0.4f, 0.4f);
+        const Color32 bottomLeft = at(middle - 0.4f, -0.4f);
+        EXPECT_GT(topLeft.r, 150) << "at " << middle;
+        EXPECT_LT(topLeft.b, 80) << "at " << middle;
+        for (const Color32 blue : {topRight, bottomLeft}) {
+            EXPECT_GT(blue.b, 150) << "at " << middle;
+            EXPECT_LT(blue.r, 80) << "at " << middle;
+        }
+    }
 }

@@ -42,10 +42,10 @@ ParticleSystem& Paper(ParticleSystem& effect) {
     return effect;
 }
 
-/// A letter z with an ink rim, drawn mirrored: particles show their pictures the other way round.
+/// A letter z with an ink rim.
 SpritePtr Zee() {
     static const SpritePtr sprite = [] {
-        const Path z = Path::Polyline({{104, 26}, {24, 26}, {104, 102}, {24, 102}});
+        const Path z = Path::Polyline({{24, 26}, {104, 26}, {24, 102}, {104, 102}});
         return Painter(128, 128).Stroke(z, 34, palette::Ink).Stroke(z, 18, palette::White).ToSprite();
     }();
     return sprite;
@@ -152,8 +152,9 @@ ParticleSystem& Snores(GameObject& parent, Vec3 position, Color color) {
     effect.Palette = {color};
     effect.StartSize = {0.28f, 0.42f};
     effect.StartLifetime = {1.6f, 2.2f};
+    // Letters sway but never flutter, which would show them mirrored half the time.
     effect.StartRotation = {-25, 5};
-    effect.Flutter = {0.2f, 0.8f};
+    effect.Spin = {-12, 12};
     effect.SizeOverLife = {{0, 0.2f}, {0.3f, 1.f, Ease::OutQuad}, {0.8f, 1.f}, {1, 0.f}};
     return effect;
 }
