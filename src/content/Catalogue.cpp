@@ -4,6 +4,7 @@
 #include "content/minigames/blockthebaby/BlockTheBaby.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/cheaterinspector/CheaterInspector.h"
+#include "content/minigames/dartmyex/DartMyEx.h"
 #include "content/minigames/dodgethief/DodgeThief.h"
 #include "content/minigames/fingerprint/Fingerprint.h"
 #include "content/minigames/fitinthecloset/FitInTheCloset.h"
@@ -60,6 +61,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::Fingerprint, Fingerprint, {Ya}},
         {MiniGameTypes::TattooErase, TattooErase, {Za}},
         {MiniGameTypes::SugarMama, DodgeThief, {AAa, AAb}, true},
+        {MiniGameTypes::DartMyEx, DartMyEx, {ABa}},
     };
     // clang-format on
 }
