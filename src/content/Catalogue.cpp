@@ -20,6 +20,7 @@
 #include "content/minigames/shirtcleaning/ShirtCleaning.h"
 #include "content/minigames/slapking/SlapKing.h"
 #include "content/minigames/stealthmaster/StealthMaster.h"
+#include "content/minigames/sugardaddy/SugarDaddy.h"
 #include "content/minigames/suspiciouspartner/SuspiciousPartner.h"
 #include "content/minigames/tattooerase/TattooErase.h"
 
@@ -54,6 +55,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::FitInTheCloset, FitInTheCloset, {Na, Nb}, true},
         {MiniGameTypes::CheaterInspector, CheaterInspector, {Oa, Ob, Oc}},
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
+        {MiniGameTypes::SugarDaddy, SugarDaddy, {Ra}},
         {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::RealLifeTinder, RealLifeTinder, {Va}},
