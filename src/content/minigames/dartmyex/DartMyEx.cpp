@@ -51,7 +51,8 @@ MeshPtr BoardMesh() {
     // The wire of the sectors.
     for (int sector = 0; sector < 10; ++sector)
         board.Box({{0, 0, -0.036f}, {0, 0, 18.f * float(sector)}}, {0.008f, BoardRadius * 1.8f, 0.006f}, Slate);
-    // Numbers round the rim would be noise at this size: gold studs instead.
+    // Numbers round the rim would be noise at this size: gold studs instead, small enough for few segments.
+    board.Detail(1);
     for (int stud = 0; stud < 20; ++stud) {
         const float angle = glm::radians(18.f * float(stud) + 9);
         board.Sphere({{std::cos(angle) * (BoardRadius + 0.03f), std::sin(angle) * (BoardRadius + 0.03f), -0.005f}},
