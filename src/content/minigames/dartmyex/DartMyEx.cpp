@@ -315,8 +315,8 @@ MiniGameManager& Assemble(GameObject& root) {
     Canvas& canvas = GameCanvas(root);
     game._canvas = canvas;
     Text& prompt = Prompt(canvas, "Drag to aim, let go to throw! 🎯");
-    const Bubble bubble = SpeechBubble(canvas, "Speech", "", {720, 150}, -230);
-    bubble.body.At(Anchors::BottomLeft, {420, 800}).Hidden();
+    const Bubble bubble = SpeechBubble(canvas, "Speech", "", {620, 140}, -200);
+    bubble.body.At(Anchors::BottomLeft, {340, 650}).Hidden();
 
     auto& banter = root.Add<Banter>();
     banter.scoreboard = scoreboard;
