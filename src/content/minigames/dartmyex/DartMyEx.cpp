@@ -24,6 +24,9 @@ using MiniGames::ShirtCleaning_Minigame::ShirtCleaning_Scripts::ShirtCleaningInp
 constexpr float FloorY = -0.6f, WallZ = 2.06f, BoardZ = 2.0f, BoardRadius = 0.86f;
 const Vec3 Bull{0, rules::BullseyeManager::BullseyeY, BoardZ};
 const Vec2 PhotoSize{0.6f, 0.72f}, PhotoAt{0.02f, 0.02f};
+/// The cork round the board, wide and low enough to catch a dart thrown from where the hand rests.
+const Vec2 Surround{2.1f, 2.45f};
+constexpr float SurroundBottom = -0.2f;
 const Shot View{.from = {0, 0.72f, -2.5f}, .at = {0, 1.04f, 2}, .fieldOfView = 48};
 /// World units per pixel of drag: a thumb's sweep up the screen reaches the board's top.
 constexpr float AimStep = 0.0042f;
@@ -62,6 +65,25 @@ MeshPtr BoardMesh() {
 }
 
 /// A bar's standing chalkboard, its face towards -z, leaning back on its legs; its origin on the floor.
+/// Cork in a wooden frame, standing on its bottom edge, its face towards -z.
+MeshPtr SurroundMesh() {
+    const Color cork = Color::Hex(0xb98a5e);
+    MeshBuilder surround;
+    surround.Detail(1).Box({{0, Surround.y / 2, 0}}, {Surround.x, Surround.y, 0.04f}, cork, 0.01f);
+    for (const float side : {-1.f, 1.f})
+        surround.Box({{side * Surround.x / 2, Surround.y / 2, -0.01f}}, {0.08f, Surround.y + 0.08f, 0.06f},
+                     Shade(Wood, 0.15f), 0.02f);
+    for (const float y : {0.f, Surround.y})
+        surround.Box({{0, y, -0.01f}}, {Surround.x + 0.08f, 0.08f, 0.06f}, Shade(Wood, 0.15f), 0.02f);
+    // Old holes in the cork, from nights before.
+    for (int hole = 0; hole < 24; ++hole) {
+        const float x = (float((hole * 37) % 100) / 100 - 0.5f) * (Surround.x - 0.2f);
+        const float y = 0.1f + float((hole * 61) % 100) / 100 * (Surround.y - 0.2f);
+        surround.Box({{x, y, -0.021f}}, {0.012f, 0.012f, 0.002f}, Shade(cork, 0.5f));
+    }
+    return surround.Build();
+}
+
 MeshPtr ChalkboardMesh() {
     MeshBuilder sign;
     sign.Detail(2);
@@ -119,8 +141,6 @@ const Scenery& Bar() {
             .Put(Mug(Gold), {1.4f, TableHeight + 0.06f, 0.05f})
             .Put(Mug(Blue), {1.65f, TableHeight + 0.06f, 0.2f})
             .Hang(Bunting(3), {0, 3.35f})
-            .Hang(Clock(), {-1.1f, 2.75f}, 0.7f)
-            .Hang(Picture(Motif::Star, Gold), {1.1f, 2.7f}, 0.6f)
             .Put(PendantLamp(0.6f, Gold), {0, 3.7f, 1.2f})
             .Finish();
     }();
@@ -195,7 +215,8 @@ protected:
 };
 
 MiniGameManager& Assemble(GameObject& root) {
-    static const MeshPtr board = BoardMesh(), chalkboard = ChalkboardMesh(), fireDart = FireDartMesh();
+    static const MeshPtr board = BoardMesh(), surround = SurroundMesh(), chalkboard = ChalkboardMesh(),
+                         fireDart = FireDartMesh();
     static const SpritePtr photo = sprites::Portrait(cast::Roxy, Blush, 256);
 
     auto& game = root.Add<rules::DartMyExMinigameManager>();
@@ -215,12 +236,15 @@ MiniGameManager& Assemble(GameObject& root) {
     // The board, its glow, the photo pinned over the bull, and the chalkboard above.
     GameObject& boardObject = root.Child("Board", {Bull.x, Bull.y, BoardZ});
     boardObject.Child("Mesh").Add<MeshRenderer>(board);
+    root.Child("Surround", {0, SurroundBottom, WallZ - 0.03f}).Add<MeshRenderer>(surround).CastsShadow = false;
     GameObject& glow = boardObject.Child("Back light", {0, 0, 0.035f});
     glow.Add<SpriteRenderer>(sprites::Glow(), Vec2((BoardRadius + 0.32f) * 2)).SetColor({1, 1, 1, 0.43f});
-    // The board's trigger frames the photo's, so that a dart meets one of them only.
+    // The board's trigger frames the photo's, so that a dart meets one of them only. It takes in the cork around the
+    // board, so that no throw the hand can make goes through the wall.
     GameObject& boardTrigger = boardObject.Child("Trigger", {0, 0, -0.01f});
     const Vec2 hole = PhotoSize + Vec2(0.06f, 0.14f), holeAt = PhotoAt + Vec2(0, -0.04f);
-    const float side = BoardRadius * 2 + 0.15f, left = -side / 2, right = side / 2;
+    const float left = -Surround.x / 2, right = Surround.x / 2, bottom = SurroundBottom - Bull.y;
+    const float top = bottom + Surround.y;
     const float holeLeft = holeAt.x - hole.x / 2, holeRight = holeAt.x + hole.x / 2;
     const float holeBottom = holeAt.y - hole.y / 2, holeTop = holeAt.y + hole.y / 2;
     const auto strip = [&](Vec2 from, Vec2 to) {
@@ -228,10 +252,10 @@ MiniGameManager& Assemble(GameObject& root) {
         box.Center = Vec3((from + to) / 2.f, 0);
         box.IsTrigger = true;
     };
-    strip({left, left}, {holeLeft, right});
-    strip({holeRight, left}, {right, right});
-    strip({holeLeft, left}, {holeRight, holeBottom});
-    strip({holeLeft, holeTop}, {holeRight, right});
+    strip({left, bottom}, {holeLeft, top});
+    strip({holeRight, bottom}, {right, top});
+    strip({holeLeft, bottom}, {holeRight, holeBottom});
+    strip({holeLeft, holeTop}, {holeRight, top});
     boardTrigger.Add<rules::DartBoardTriggerHandler>()._backLight = glow;
 
     GameObject& photoObject = boardObject.Child("Photo", {PhotoAt, -0.06f}).SetLocalEuler({0, 0, -4});
