@@ -6,6 +6,7 @@
 #include "content/minigames/cameramanchase/CameramanChase.h"
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "content/minigames/cheaterinspector/CheaterInspector.h"
+#include "content/minigames/dartmyex/DartMyEx.h"
 #include "content/minigames/dodgethief/DodgeThief.h"
 #include "content/minigames/fingerprint/Fingerprint.h"
 #include "content/minigames/fitinthecloset/FitInTheCloset.h"
@@ -24,6 +25,7 @@
 #include "content/minigames/shirtcleaning/ShirtCleaning.h"
 #include "content/minigames/slapking/SlapKing.h"
 #include "content/minigames/stealthmaster/StealthMaster.h"
+#include "content/minigames/sugardaddy/SugarDaddy.h"
 #include "content/minigames/suspiciouspartner/SuspiciousPartner.h"
 #include "content/minigames/tattooerase/TattooErase.h"
 
@@ -61,6 +63,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::CheaterInspector, CheaterInspector, {Oa, Ob, Oc}},
         {MiniGameTypes::IDMother, IDMother, {Pa}, true},
         {MiniGameTypes::AmazingPervert, GardenParty, {Qa}, true},
+        {MiniGameTypes::SugarDaddy, SugarDaddy, {Ra}},
         {MiniGameTypes::SlapKing, SlapKing, {Sa}, true},
         {MiniGameTypes::LieDetector, LieDetector, {Ta}, true},
         {MiniGameTypes::HospitalEscape, HospitalEscape, {Ua, Ub}, true},
@@ -70,6 +73,7 @@ std::vector<Entry> Entries() {
         {MiniGameTypes::Fingerprint, Fingerprint, {Ya}},
         {MiniGameTypes::TattooErase, TattooErase, {Za}},
         {MiniGameTypes::SugarMama, DodgeThief, {AAa, AAb}, true},
+        {MiniGameTypes::DartMyEx, DartMyEx, {ABa}},
     };
     // clang-format on
 }

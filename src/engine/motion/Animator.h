@@ -70,6 +70,8 @@ public:
     /// Stays set until a transition takes it or it is reset.
     void SetTrigger(const std::string& name) { _triggers.insert(name); }
     void ResetTrigger(const std::string& name) { _triggers.erase(name); }
+    /// Set and not yet taken by a transition nor reset.
+    bool IsTriggerSet(const std::string& name) const { return _triggers.contains(name); }
     void SetBool(const std::string& name, bool value) { _parameters[name] = value; }
     bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }
     void SetFloat(const std::string& name, float value) { _parameters[name] = value; }

@@ -80,3 +80,21 @@ TEST(Animator, ClipsKeyColoursAndActiveness) {
     EXPECT_FALSE(blink.ActiveSelf());
     EXPECT_EQ(shown.GetColor(), Color(1, 0, 0, 1));
 }
+
+TEST(Animator, ATriggerWaitsWhileDisabledUntilATransitionTakesItOrItIsReset) {
+    GameObject& rig = GameObject::Create("Rig");
+    rig.Child("Part");
+    auto& animator = rig.Add<Animator>().State("Idle").On("Rise", Rise);
+    animator.SetEnabled(false);
+    animator.SetTrigger("Rise");
+    Frame::RunFor(0.2);
+    EXPECT_TRUE(animator.IsTriggerSet("Rise"));
+    animator.ResetTrigger("Rise");
+    EXPECT_FALSE(animator.IsTriggerSet("Rise"));
+
+    animator.SetTrigger("Rise");
+    animator.SetEnabled(true);
+    Frame::Run();
+    EXPECT_FALSE(animator.IsTriggerSet("Rise"));
+    EXPECT_EQ(animator.CurrentState(), "Rise");
+}

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "base/Log.h"
 #include "engine/Frame.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "minigames/common/Countdown.h"
 #include "minigames/common/DragFollower.h"
 #include "minigames/common/FingerprintBrushController.h"
+#include "minigames/common/LateCameraFollower.h"
 #include "minigames/common/PaintCounter.h"
 #include "minigames/common/Scenario.h"
 #include "minigames/common/ShirtCleaningInputManager.h"
@@ -236,3 +238,43 @@ TEST(FingerprintBrush, DustsOnlyWhileTheFingerIsDown) {
 }
 
 }  // namespace
+
+namespace MiniGames::Common {
+namespace {
+
+/// Moves its object in the frame's updates, which a late follower must see in the same frame.
+struct Mover : Component {
+    Vec3 step{0.1f, 0, 0};
+
+protected:
+    void OnUpdate() override { Object().SetPosition(Object().Position() + step); }
+};
+
+TEST(LateCameraFollower, StartsByItselfKeepsUpWithTheFrameAndStopsWhenDisabled) {
+    std::vector<std::string> errors;
+    const int listener = Log::AddListener([&](const LogMessage& message) {
+        if (message.type == LogType::Error) errors.push_back(message.text);
+    });
+    GameObject::Create("Lost").Add<LateCameraFollower>();
+    Frame::Run();
+    EXPECT_EQ(errors, std::vector<std::string>{"TargetToFollow is null"});
+    Log::RemoveListener(listener);
+
+    GameObject& target = GameObject::Create("Target");
+    target.Add<Mover>();
+    auto& follower = GameObject::Create("Camera").Add<LateCameraFollower>();
+    follower.TargetToFollow = target;
+    follower.FollowMethod = CameraFollower::FollowType::Rigid;
+    follower.FollowOffset = {0, 1, -2};
+    Frame::Run();
+    Frame::Run();
+    EXPECT_EQ(follower.Object().Position(), target.Position() + Vec3(0, 1, -2));
+
+    follower.Enabled = false;
+    const Vec3 stopped = follower.Object().Position();
+    Frame::RunFor(0.2);
+    EXPECT_EQ(follower.Object().Position(), stopped);
+}
+
+}  // namespace
+}  // namespace MiniGames::Common
