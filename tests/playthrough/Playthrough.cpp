@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "content/Catalogue.h"
+#include "core/config/GameConfig.h"
 #include "playtest/Session.h"
 #include "screens/RewardedOptionPopupVariantUI.h"
 
@@ -98,6 +99,23 @@ TEST_P(AfterAWheel, TheGameIsPlayedAndWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, AfterAWheel, testing::ValuesIn(FirstOfEachKind()), Name);
+
+/// From a fresh install, the built-in order is played entry by entry, micro-games, screens and popups included. The
+/// cases above play the levels it leaves out.
+TEST(BuiltInOrder, IsPlayedFromAFreshInstall) {
+    Session session;
+    std::vector<std::string> played;
+    do {
+        const LevelReport level = session.PlayLevel();
+        EXPECT_TRUE(level.won) << level.id;
+        played.push_back(level.id);
+    } while (played.size() < GameConfig::LevelOrder().size());
+    std::vector<std::string> order;
+    for (const LevelIDs id : GameConfig::LevelOrder()) order.emplace_back(EnumName(id));
+    EXPECT_EQ(played, order);
+    EXPECT_EQ(played.size(), 64u);
+    EXPECT_EQ(Log::ExceptionCount(), 0);
+}
 
 }  // namespace
 }  // namespace playtest
