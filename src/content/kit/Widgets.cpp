@@ -1,6 +1,7 @@
 #include "content/kit/Widgets.h"
 
 #include "content/kit/Sculpt.h"
+#include "content/kit/WidgetClips.h"
 #include "engine/render/Painter.h"
 
 namespace kit {
@@ -140,6 +141,14 @@ RectTransform& Ribbon(GameObject& parent, std::string name, std::string text, Co
     Pill(band, "Gloss", {width - 48, 40}, White.WithAlpha(0.2f)).At({0, 48});
     Lettering(ribbon, std::move(text), 92);
     return ribbon;
+}
+
+GameObject& HiddenBanner(GameObject& canvas, std::string name, std::string text, Color color, float lift) {
+    auto& banner = RectTransform::Create(canvas, std::move(name)).At(Anchors::Center, {0, lift});
+    Ribbon(banner, "Ribbon", std::move(text), color, 760);
+    PopsIn(banner.Object());
+    banner.Object().SetActive(false);
+    return banner.Object();
 }
 
 Image& Backdrop(GameObject& parent, std::string name, Color color) {

@@ -438,14 +438,6 @@ Animator& AddTina(GameObject& root, Vec3& meeting) {
     return tina.Animator();
 }
 
-GameObject& AddBanner(Canvas& canvas, const char* name, const char* text, Color color) {
-    auto& banner = RectTransform::Create(canvas, name).At(Anchors::Center, {0, 330});
-    Ribbon(banner, "Ribbon", text, color, 760);
-    PopsIn(banner.Object());
-    banner.Object().SetActive(false);
-    return banner.Object();
-}
-
 MiniGameManager& Assemble(GameObject& root) {
     auto& game = root.Add<rules::Amazing_MinigameManager>();
     game._gameType = MiniGameTypes::AmazingPervert;
@@ -501,8 +493,8 @@ MiniGameManager& Assemble(GameObject& root) {
 
     staging.sneaker = sneaker;
     staging.confetti = Confetti(root, meeting);
-    staging.won = AddBanner(canvas, "Won", "Made it out! 💘", Green);
-    staging.lost = AddBanner(canvas, "Lost", "BUSTED! 🚨", Red);
+    staging.won = HiddenBanner(canvas, "Won", "Made it out! 💘", Green);
+    staging.lost = HiddenBanner(canvas, "Lost", "BUSTED! 🚨", Red);
     staging.hidden = hidden.Object();
     return game;
 }

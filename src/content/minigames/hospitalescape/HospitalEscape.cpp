@@ -766,14 +766,6 @@ GameObject& AddHint(Canvas& canvas, rules::HospitalEscapeInputManager& input) {
     return hint.Object();
 }
 
-GameObject& AddBanner(Canvas& canvas, const char* name, const char* text, Color color) {
-    auto& banner = RectTransform::Create(canvas, name).At(Anchors::Center, {0, 300});
-    Ribbon(banner, "Ribbon", text, color, 760);
-    PopsIn(banner.Object());
-    banner.Object().SetActive(false);
-    return banner.Object();
-}
-
 MiniGameManager& Assemble(GameObject& root) {
     auto& game = root.Add<rules::HospitalEscapeMinigameManager>();
     game._gameType = MiniGameTypes::HospitalEscape;
@@ -796,8 +788,8 @@ MiniGameManager& Assemble(GameObject& root) {
     game._inputManager = input;
     Prompt(canvas, "Draw his way to the 🔑 and out!");
     AddHint(canvas, input);
-    const Shared shared{AddBanner(canvas, "Caught", "CAUGHT! 🚨", Red),
-                        AddBanner(canvas, "Escaped", "FREE AT LAST! 🎉", Green), stage.camera};
+    const Shared shared{HiddenBanner(canvas, "Caught", "CAUGHT! 🚨", Red, 300),
+                        HiddenBanner(canvas, "Escaped", "FREE AT LAST! 🎉", Green, 300), stage.camera};
 
     for (const Ward& ward : {NightShift(), VisitingHours()}) {
         game._levels.emplace_back(ward.name, [ward, shared](GameObject& level) -> rules::HospitalEscapeLevelManager& {

@@ -638,14 +638,6 @@ Animator& AddHint(Canvas& canvas) {
     return Loops(hint.Object(), ui_clips::Bob());
 }
 
-GameObject& AddBanner(Canvas& canvas, const char* name, const char* text, Color color) {
-    auto& banner = RectTransform::Create(canvas, name).At(Anchors::Center, {0, 330});
-    Ribbon(banner, "Ribbon", text, color, 760);
-    PopsIn(banner.Object());
-    banner.Object().SetActive(false);
-    return banner.Object();
-}
-
 MiniGameManager& Assemble(GameObject& root) {
     auto& game = root.Add<rules::RopeDropMinigameManager>();
     game._gameType = MiniGameTypes::RopeEscape;
@@ -663,8 +655,8 @@ MiniGameManager& Assemble(GameObject& root) {
     game._inputManager = touch.Object().Add<rules::RopeDropInput>();
     Prompt(canvas, "Hold to slide down · let go to stop");
     AddHint(canvas);
-    const Shared shared{AddBanner(canvas, "Won", "Clean getaway! 🏁", Green),
-                        AddBanner(canvas, "Lost", "OUCH! 🤕", Red)};
+    const Shared shared{HiddenBanner(canvas, "Won", "Clean getaway! 🏁", Green),
+                        HiddenBanner(canvas, "Lost", "OUCH! 🤕", Red)};
     game._levels = {Level(Tenement, shared)};
 
     auto& tutorial = root.Add<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
