@@ -14,6 +14,17 @@ Placement Facing(Vec3 position, Vec3 scale = Vec3(1)) {
 
 }  // namespace
 
+MeshPtr DoorKey() {
+    static const MeshPtr mesh = MeshBuilder()
+                                    .Detail(3)
+                                    .Torus({{0, 0.2f, 0}, {90, 0, 0}}, 0.12f, 0.045f, Gold)
+                                    .Box({{0, -0.04f, 0}}, {0.06f, 0.34f, 0.05f}, Gold, 0.02f)
+                                    .Box({{0.06f, -0.16f, 0}}, {0.1f, 0.05f, 0.05f}, Gold, 0.015f)
+                                    .Box({{0.05f, -0.07f, 0}}, {0.08f, 0.05f, 0.05f}, Gold, 0.015f)
+                                    .Build();
+    return mesh;
+}
+
 MeshPtr Gamepad(Color color) {
     MeshBuilder mesh;
     mesh.Detail(2)

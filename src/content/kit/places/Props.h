@@ -78,6 +78,8 @@ MeshPtr VideoCamera(Color body = palette::Slate, Color trim = palette::Ink);
 
 // Small belongings that stand on their origin, for a floor, a seat or a shelf. The guitar is 1.05 tall, to lean on a
 // wall; the others fit in two hands.
+/// A gold door key about 0.5 tall, its ring on top, standing in the xy plane.
+MeshPtr DoorKey();
 MeshPtr Gamepad(Color color = palette::Violet);
 MeshPtr TeddyBear(Color fur = palette::Orange);
 MeshPtr Trophy(Color metal = palette::Gold);

@@ -59,20 +59,9 @@ struct Shared {
 
 // Meshes
 
-MeshPtr KeyMesh() {
-    static const MeshPtr mesh = MeshBuilder()
-                                    .Detail(3)
-                                    .Torus({{0, 0.2f, 0}, {90, 0, 0}}, 0.12f, 0.045f, Gold)
-                                    .Box({{0, -0.04f, 0}}, {0.06f, 0.34f, 0.05f}, Gold, 0.02f)
-                                    .Box({{0.06f, -0.16f, 0}}, {0.1f, 0.05f, 0.05f}, Gold, 0.015f)
-                                    .Box({{0.05f, -0.07f, 0}}, {0.08f, 0.05f, 0.05f}, Gold, 0.015f)
-                                    .Build();
-    return mesh;
-}
-
 /// The key in the patient's hand is shown at a scale of 0.06.
 MeshPtr CarriedKeyMesh() {
-    static const MeshPtr mesh = MeshBuilder().Append({{0, 0, 0}, {0, 0, 0}, Vec3(9)}, *KeyMesh()).Build();
+    static const MeshPtr mesh = MeshBuilder().Append({{0, 0, 0}, {0, 0, 0}, Vec3(9)}, *props::DoorKey()).Build();
     return mesh;
 }
 
@@ -568,7 +557,7 @@ void AddDoor(GameObject& level, const Ward& ward, int room, rules::Stage& stage)
 }
 
 void AddKey(GameObject& level, Vec3 at, rules::Stage& stage, int room) {
-    auto& key = AddPickup(level, "Key " + std::to_string(room), at, Collectable::Key, KeyMesh(), 0.45f);
+    auto& key = AddPickup(level, "Key " + std::to_string(room), at, Collectable::Key, props::DoorKey(), 0.45f);
     GameObject& shown = *key.Object().Find("Bob/Shown");
     shown.SetLocalPosition({0, 0.55f, 0}).SetLocalScale(1.8f);
     key.Object()

@@ -45,17 +45,6 @@ struct Shared {
 
 // Meshes
 
-MeshPtr KeyMesh() {
-    static const MeshPtr mesh = MeshBuilder()
-                                    .Detail(3)
-                                    .Torus({{0, 0.2f, 0}, {90, 0, 0}}, 0.12f, 0.045f, Gold)
-                                    .Box({{0, -0.04f, 0}}, {0.06f, 0.34f, 0.05f}, Gold, 0.02f)
-                                    .Box({{0.06f, -0.16f, 0}}, {0.1f, 0.05f, 0.05f}, Gold, 0.015f)
-                                    .Box({{0.05f, -0.07f, 0}}, {0.08f, 0.05f, 0.05f}, Gold, 0.015f)
-                                    .Build();
-    return mesh;
-}
-
 MeshPtr CoinMesh() {
     static const MeshPtr mesh = MeshBuilder()
                                     .Detail(4)
@@ -165,7 +154,7 @@ rules::StealthPlayerBehaviour& AddThief(GameObject& level, const Heist& heist, c
     Prop(thief.Object(), "Plinth", PlinthMesh()).Object().SetActive(false);
 
     GameObject& back = thief.Joint(joint::Chest).Child("Back key", {0, 0.05f, -0.2f}).SetActive(false);
-    back.SetLocalEuler({0, 0, 30}).SetLocalScale(1.4f).Add<MeshRenderer>(KeyMesh());
+    back.SetLocalEuler({0, 0, 30}).SetLocalScale(1.4f).Add<MeshRenderer>(props::DoorKey());
     GameObject& crown = thief.Joint(joint::Head).Child("Crown", {0, 0.2f, 0}).SetActive(false);
     crown.Add<MeshRenderer>(CrownMesh());
 
@@ -285,7 +274,7 @@ Collider& AddKey(GameObject& level, Vec2 at) {
         .Add<SpriteRenderer>(sprites::Glow(), Vec2(1.3f))
         .SetColor(Gold.WithAlpha(0.8f));
     GameObject& shown = key.Child("Shown", {0, 0.7f, 0});
-    shown.SetLocalScale(1.8f).Add<MeshRenderer>(KeyMesh());
+    shown.SetLocalScale(1.8f).Add<MeshRenderer>(props::DoorKey());
     static const ClipPtr hover = Clip(1.6f)
                                      .Rotation("Shown", {{0, {0, 0, 0}}, {0.8f, {0, 180, 0}}, {1.6f, {0, 360, 0}}})
                                      .Position("Shown", {{0, {0, 0.7f, 0}}, {0.8f, {0, 0.9f, 0}}, {1.6f, {0, 0.7f, 0}}})
