@@ -143,9 +143,9 @@ RectTransform& Ribbon(GameObject& parent, std::string name, std::string text, Co
     return ribbon;
 }
 
-GameObject& HiddenBanner(GameObject& canvas, std::string name, std::string text, Color color, float lift) {
+GameObject& HiddenBanner(GameObject& canvas, std::string name, std::string text, Color color, float lift, float width) {
     auto& banner = RectTransform::Create(canvas, std::move(name)).At(Anchors::Center, {0, lift});
-    Ribbon(banner, "Ribbon", std::move(text), color, 760);
+    Ribbon(banner, "Ribbon", std::move(text), color, width);
     PopsIn(banner.Object());
     banner.Object().SetActive(false);
     return banner.Object();

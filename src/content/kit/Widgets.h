@@ -61,7 +61,8 @@ Image& Card(GameObject& parent, std::string name, Vec2 size, Color color = palet
 RectTransform& Ribbon(GameObject& parent, std::string name, std::string text, Color color = palette::Pink,
                       float width = 760);
 /// A ribbon in the middle of the canvas, `lift` above its centre, that pops in when switched on. It starts off.
-GameObject& HiddenBanner(GameObject& canvas, std::string name, std::string text, Color color, float lift = 330);
+GameObject& HiddenBanner(GameObject& canvas, std::string name, std::string text, Color color, float lift = 330,
+                         float width = 760);
 /// Dims the whole parent and takes its touches.
 Image& Backdrop(GameObject& parent, std::string name = "Backdrop", Color color = palette::Ink.WithAlpha(0.72f));
 /// A glow in from the edges of the whole parent, clear in the middle, for warnings. Fade it with its alpha.

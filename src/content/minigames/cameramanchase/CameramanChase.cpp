@@ -568,14 +568,6 @@ void AddViewfinder(Canvas& canvas) {
     Label(rec, "Label", "REC", 48).At({30, 0});
 }
 
-GameObject& AddShotBanner(Canvas& canvas) {
-    auto& banner = RectTransform::Create(canvas, "Got it").At(Anchors::Center, {0, 380});
-    Ribbon(banner, "Ribbon", "GOT IT ON CAMERA! 🎬", Pink, 820);
-    PopsIn(banner.Object());
-    banner.Object().SetActive(false);
-    return banner.Object();
-}
-
 MiniGameManager& Assemble(GameObject& root) {
     auto& game = root.Add<rules::CameramanChaseMiniGameManager>();
     game._gameType = MiniGameTypes::CameramanChase;
@@ -610,7 +602,7 @@ MiniGameManager& Assemble(GameObject& root) {
     AddViewfinder(canvas);
     Prompt(canvas, "Drag ◀ ▶ to dodge, keep filming! 🎥");
 
-    const Ref<GameObject> banner = AddShotBanner(canvas);
+    const Ref<GameObject> banner = HiddenBanner(canvas, "Got it", "GOT IT ON CAMERA! 🎬", Pink, 380, 820);
     for (Street (*script)() : {MainStreet}) controller._levels.push_back(Level(script, banner));
     return game;
 }

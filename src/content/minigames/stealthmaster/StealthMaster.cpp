@@ -353,14 +353,6 @@ Animator& AddHint(Canvas& canvas) {
     return UnscaledAnimator(hint.Object()).Loop("Drag", drag);
 }
 
-GameObject& AddBustedBanner(Canvas& canvas) {
-    auto& banner = RectTransform::Create(canvas, "Busted").At(Anchors::Center, {0, 260});
-    Ribbon(banner, "Ribbon", "BUSTED! 🚨", Red, 720);
-    PopsIn(banner.Object());
-    banner.Object().SetActive(false);
-    return banner.Object();
-}
-
 MiniGameManager& Assemble(GameObject& root) {
     auto& game = root.Add<rules::StealthMasterMiniGameManager>();
     game._gameType = MiniGameTypes::StealthMaster;
@@ -384,7 +376,7 @@ MiniGameManager& Assemble(GameObject& root) {
     });
     Prompt(canvas, "Grab the 🔑, sneak out the 🚪");
     game._tutorialAnimator = AddHint(canvas);
-    const Shared shared{stage.camera, joystick, AddBustedBanner(canvas)};
+    const Shared shared{stage.camera, joystick, HiddenBanner(canvas, "Busted", "BUSTED! 🚨", Red, 260, 720)};
 
     for (const Heist& heist : {Lounge(), Gallery(), Mansion()})
         game._levelsList.push_back(AddLevel(root, heist, shared));
