@@ -23,12 +23,24 @@ function(pellucine_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# The standard library and the maths headers that nearly every file includes are parsed once, into a header that
+# every library and every test program reuses. The two makers are compiled with the flags of what reuses them.
+function(pellucine_precompiled_headers)
+    add_library(precompiled OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+    target_link_libraries(precompiled PRIVATE fmt::fmt Threads::Threads)
+    target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+    add_library(precompiled_tests OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+    target_link_libraries(precompiled_tests PRIVATE fmt::fmt Threads::Threads GTest::gmock)
+    target_precompile_headers(precompiled_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PrecompiledTests.h)
+endfunction()
+
 # pellucine_library(name [PUBLIC layers...] [PRIVATE libraries...])
 function(pellucine_library name)
     pellucine_sources(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
 # pellucine_tests(name layers...): CTest runs each test in a process of its own, so each gets fresh static state.
@@ -37,5 +49,6 @@ function(pellucine_tests name)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock_main)
+    target_precompile_headers(${name} REUSE_FROM precompiled_tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

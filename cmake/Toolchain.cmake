@@ -7,6 +7,8 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wn
 # Small vectors are meant to be copied.
 add_compile_options(-Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+# SDL's flags define it; defined everywhere, it lets every file share one precompiled header.
+add_compile_definitions(_REENTRANT)
 add_link_options(-fuse-ld=mold)
 
 set(PELLUCINE_SANITIZERS "" CACHE STRING "The value of -fsanitize, if any")
@@ -19,7 +21,8 @@ endif()
 # Paths relative to the checkout let one cache serve every checkout.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_package(Threads REQUIRED)

@@ -11,8 +11,9 @@ printf '{"coins": ' >"$data/preferences.json"
 
 "$pellucine" --data-dir "$data" 2>"$data/first.err" &
 first=$!
+# The log opens just before the preferences are read, so wait for both.
 for _ in $(seq 100); do
-  [[ -s $data/log.txt ]] && break
+  [[ -s $data/log.txt && -f $data/preferences.json.bad ]] && break
   sleep 0.1
 done
 
