@@ -145,3 +145,38 @@ TEST(Picture, ParticlesAndSpritesShowTheirPicturesTheRightWayRound) {
         }
     }
 }
+
+// Painted pictures are mipmapped; drawn small, they take their colours from the smaller levels.
+TEST(Picture, PaintedPicturesKeepTheirColoursWhenDrawnSmall) {
+    host::Window window({.offscreen = true});
+    Camera& camera = GameObject::Create("Camera").SetPosition({0, 0, -5}).Add<Camera>();
+    camera.ClearFlags = CameraClearFlags::SolidColor;
+    camera.BackgroundColor = Colors::Black;
+    const SpritePtr picture = Painter(300, 300)
+                                  .Rectangle({0, 0, 150, 150}, Color::Hex(0xff0000))
+                                  .Rectangle({150, 0, 150, 150}, Color::Hex(0x0000ff))
+                                  .Rectangle({0, 150, 150, 150}, Color::Hex(0x0000ff))
+                                  .Rectangle({150, 150, 150, 150}, Color::Hex(0x00ff00, 0.5f))
+                                  .ToSprite();
+    const float size = 0.15f;
+    GameObject::Create("Sprite").Add<SpriteRenderer>(picture, Vec2(size));
+    Frame::RunFor(0.1);
+
+    const TexturePtr shot = window.Capture();
+    const auto at = [&](float x, float y) {
+        const Vec2 screen(camera.WorldToScreenPoint({x * size, y * size, 0}));
+        return shot->Pixel(int(screen.x * float(shot->Width()) / Screen::Size().x),
+                           int(screen.y * float(shot->Height()) / Screen::Size().y));
+    };
+    const float drawn = (camera.WorldToScreenPoint({0, size, 0}).y - camera.WorldToScreenPoint({0, 0, 0}).y) *
+                        float(shot->Height()) / Screen::Size().y;
+    ASSERT_LT(drawn, 75.f) << "the picture must be drawn at under a quarter of its size";
+    const Color32 topLeft = at(-0.25f, 0.25f), topRight = at(0.25f, 0.25f), bottomRight = at(0.25f, -0.25f);
+    EXPECT_GT(topLeft.r, 200);
+    EXPECT_LT(topLeft.b, 50);
+    EXPECT_GT(topRight.b, 200);
+    EXPECT_LT(topRight.r, 50);
+    // Half green over black, not over white or a dark fringe.
+    EXPECT_NEAR(bottomRight.g, 128, 30);
+    EXPECT_LT(bottomRight.r + bottomRight.b, 40);
+}

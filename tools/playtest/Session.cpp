@@ -35,6 +35,17 @@ double ResidentMegabytes() {
     return Strings::Parse<double>(fields.at(1)).value_or(0) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// From the kernel's record of when the process began, so that loading the program counts too.
+double SecondsSinceLaunch() {
+    const std::string stat = Files::Read("/proc/self/stat").value_or("");
+    // The name in parentheses may hold spaces; the start time is the 20th field after it.
+    const auto fields = Strings::Split(stat.substr(std::min(stat.size(), stat.rfind(')') + 2)), ' ');
+    const double started = fields.size() > 19 ? Strings::Parse<double>(fields[19]).value_or(0) : 0;
+    const double uptime =
+        Strings::Parse<double>(Strings::Split(Files::Read("/proc/uptime").value_or("0"), ' ').at(0)).value_or(0);
+    return uptime - started / double(sysconf(_SC_CLK_TCK));
+}
+
 }  // namespace
 
 Dictionary LevelReport::ToDictionary() const {
@@ -98,6 +109,7 @@ void Session::Step() {
         if (!_options.draw) return;
         _window->Draw();
         _window->Finish();
+        if (!_firstPictureMs) _firstPictureMs = SecondsSinceLaunch() * 1000;
     });
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - _loadBegan.value_or(began)).count();
     if (std::exchange(_loadBegan, std::nullopt)) {

@@ -62,6 +62,8 @@ public:
     bool InLevel() const { return _inLevel; }
     const std::vector<LevelReport>& Finished() const { return _finished; }
     double GameSeconds() const { return double(_frames) / 60; }
+    /// With drawing: how long after launch the first picture was finished.
+    std::optional<double> FirstPictureMs() const { return _firstPictureMs; }
     /// Saves the next picture now, if pictures were asked for.
     void Shoot();
 
@@ -88,6 +90,7 @@ private:
     std::optional<Clock::time_point> _loadBegan;
     Dictionary _shotCounts;
     int64_t _frames = 0;
+    std::optional<double> _firstPictureMs;
     bool _inLevel = false;
 };
 

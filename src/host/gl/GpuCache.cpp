@@ -12,7 +12,34 @@ auto& EntryFor(Map& map, const Original& original) {
     return entry;
 }
 
+/// Each pixel of the next smaller level is the mean of the two by two under it; an odd last row or column is left out,
+/// as the sizes of the levels round down.
+std::vector<Color32> Halved(const std::vector<Color32>& pixels, int width, int height) {
+    const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
+    std::vector<Color32> half(size_t(halfWidth) * size_t(halfHeight));
+    for (int y = 0; y < halfHeight; ++y) {
+        const Color32* below = pixels.data() + size_t(std::min(2 * y, height - 1)) * width;
+        const Color32* above = pixels.data() + size_t(std::min(2 * y + 1, height - 1)) * width;
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+            const auto mean = [&](uint8_t Color32::*channel) {
+                return uint8_t(
+                    (below[left].*channel + below[right].*channel + above[left].*channel + above[right].*channel + 2) /
+                    4);
+            };
+            half[size_t(y) * halfWidth + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                               mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+/// Copies the area premultiplied. A mipmapped texture goes whole, with every smaller level made here: the software
+/// renderer makes mipmaps by compiling and running a blit for each level, which cost the first picture a third of a
+/// second.
 void Upload(const Texture& texture, PixelRect area) {
+    const bool mipmapped = texture.Filter == TextureFilter::Mipmapped;
+    if (mipmapped) area = {0, 0, texture.Width(), texture.Height()};
     std::vector<Color32> pixels;
     pixels.reserve(size_t(area.width) * size_t(area.height));
     for (int y = area.y; y < area.y + area.height; ++y) {
@@ -22,7 +49,12 @@ void Upload(const Texture& texture, PixelRect area) {
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
-    if (texture.Filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 1, width = area.width, height = area.height; mipmapped && (width > 1 || height > 1); ++level) {
+        pixels = Halved(pixels, width, height);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 void SetSampling(GLint shrunk, GLint enlarged, GLint wrap) {

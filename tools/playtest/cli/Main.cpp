@@ -73,11 +73,13 @@ int Run(const Plan& plan) {
         failure = error.what();
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
-    Print({{"levels", int(played.size())},
-           {"won", int(std::ranges::count(played, true, &LevelReport::won))},
-           {"exceptions", Log::ExceptionCount()},
-           {"game_seconds", std::round(session.GameSeconds() * 100) / 100},
-           {"wall_seconds", std::round(wall.count() * 1000) / 1000}});
+    Dictionary summary{{"levels", int(played.size())},
+                       {"won", int(std::ranges::count(played, true, &LevelReport::won))},
+                       {"exceptions", Log::ExceptionCount()},
+                       {"game_seconds", std::round(session.GameSeconds() * 100) / 100},
+                       {"wall_seconds", std::round(wall.count() * 1000) / 1000}};
+    if (const auto first = session.FirstPictureMs()) summary["first_picture_ms"] = std::round(*first);
+    Print(summary);
     if (Log::ExceptionCount() > 0) failure += failure.empty() ? "a callback threw" : ", and a callback threw";
     if (!failure.empty()) throw std::runtime_error(failure);
     return 0;
