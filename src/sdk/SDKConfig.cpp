@@ -11,7 +11,7 @@ namespace SDKConfig {
 namespace {
 
 /// Identifiers, keys and tokens are placeholders of the right form; a build brings its own in the settings file.
-Table BuiltInTable() {
+Table _configurations() {
     const auto zeros = [](size_t length) { return std::string(length, '0'); };
     return {
         {STR_IRON_SRC_APP_KEY_IOS, zeros(8) + "a"},
@@ -56,8 +56,8 @@ Table BuiltInTable() {
     };
 }
 
-Table& Configs() {
-    static Table table = BuiltInTable();
+Table& _configs() {
+    static Table table = _configurations();
     return table;
 }
 
@@ -90,11 +90,11 @@ std::string BundledPrivacyPolicyUrl() {
 }
 
 const Table& GetDictionary() {
-    return Configs();
+    return _configs();
 }
 
 void SetConfig(SDKConfigKeys key, ConfigValue value) {
-    Configs()[key] = std::move(value);
+    _configs()[key] = std::move(value);
 }
 
 void ApplyBuildSettings(const Dictionary& settings) {
@@ -107,12 +107,12 @@ void ApplyBuildSettings(const Dictionary& settings) {
 }
 
 ConfigValue GetConfig(SDKConfigKeys key) {
-    if (!Configs().contains(key)) throw MissingKey(EnumName(key));
-    return Configs().at(key);
+    if (!_configs().contains(key)) throw MissingKey(EnumName(key));
+    return _configs().at(key);
 }
 
 ConfigValue GetConfigSafe(SDKConfigKeys key) {
-    return Configs().contains(key) ? Configs().at(key) : ConfigValue{};
+    return _configs().contains(key) ? _configs().at(key) : ConfigValue{};
 }
 
 TextPairs GetSpecialFormattedConfigSafe(SDKConfigKeys key, TextPairs defaultValue) {

@@ -53,8 +53,8 @@ using ByText = std::map<std::string, T, std::less<>>;
 
 /// Slots are never removed, so an invoker may keep a pointer to its own.
 struct Bus {
-    ByText<ByText<Slot>> eventListeners;
-    std::set<std::string, std::less<>> eventStore, consumedEvents;
+    ByText<ByText<Slot>> EventListeners;
+    std::set<std::string, std::less<>> EventStore, ConsumedEvents;
 };
 
 Bus& TheBus() {
@@ -70,12 +70,12 @@ T& At(ByText<T>& map, std::string_view key) {
 }
 
 Slot& FindOrMakeSlot(std::string_view name, Filter filter) {
-    return TheBus().eventListeners[std::string(name)][std::string(filter.key)];
+    return TheBus().EventListeners[std::string(name)][std::string(filter.key)];
 }
 
 Slot& SlotToRemoveFrom(std::string_view name, Filter filter) {
     try {
-        return At(At(TheBus().eventListeners, name), filter.key);
+        return At(At(TheBus().EventListeners, name), filter.key);
     } catch (const MissingKey& missing) {
         Log::Error(missing.what());
         throw;
@@ -104,7 +104,7 @@ void AddListener(std::string_view name, Filter filter, DataListener listener, Tr
     FindOrMakeSlot(name, filter).Add(std::move(listener), trigger, order);
 }
 
-void AddTextListener(std::string_view name, Filter filter, TextListener listener, Trigger trigger) {
+void AddListener(std::string_view name, Filter filter, TextListener listener, Trigger trigger) {
     FindOrMakeSlot(name, filter).Add(std::move(listener), trigger, Last);
 }
 
@@ -138,9 +138,9 @@ void SendSDKEvent(std::string_view name, std::any data) {
 
 void SendSDKEvent(std::string_view name, Filter filter, std::any data) {
     Bus& bus = TheBus();
-    bus.eventStore.emplace(name);
-    const auto slots = bus.eventListeners.find(name);
-    if (slots == bus.eventListeners.end()) return;
+    bus.EventStore.emplace(name);
+    const auto slots = bus.EventListeners.find(name);
+    if (slots == bus.EventListeners.end()) return;
 
     if (const auto* literal = std::any_cast<const char*>(&data)) data = std::string(*literal);
     Log::Guard([&] {
@@ -150,7 +150,7 @@ void SendSDKEvent(std::string_view name, Filter filter, std::any data) {
 }
 
 bool IsEventEmitted(std::string_view name) {
-    return TheBus().eventStore.contains(name);
+    return TheBus().EventStore.contains(name);
 }
 
 bool IsUniqueEvent(std::string_view name) {
@@ -159,14 +159,14 @@ bool IsUniqueEvent(std::string_view name) {
 
 bool ConsumeIfEmitted(std::initializer_list<std::string_view> names) {
     if (!std::ranges::all_of(names, [](std::string_view name) { return IsEventEmitted(name); })) return false;
-    for (std::string_view name : names) TheBus().consumedEvents.emplace(name);
+    for (std::string_view name : names) TheBus().ConsumedEvents.emplace(name);
     return true;
 }
 
 void RemoveConsumedEvents() {
     Bus& bus = TheBus();
-    for (const std::string& name : bus.consumedEvents) bus.eventStore.erase(name);
-    bus.consumedEvents.clear();
+    for (const std::string& name : bus.ConsumedEvents) bus.EventStore.erase(name);
+    bus.ConsumedEvents.clear();
 }
 
 void BindSDKEventInvoker(std::string_view name, Listener& invoker) {
@@ -178,12 +178,12 @@ void BindSDKEventInvoker(std::string_view name, DataListener& invoker) {
 }
 
 void BindSDKEventInvoker(std::string_view name, Filter filter, Listener& invoker) {
-    TheBus().eventStore.emplace(name);
+    TheBus().EventStore.emplace(name);
     invoker = {&FindOrMakeSlot(name, filter), &Slot::Invoke};
 }
 
 void BindSDKEventInvoker(std::string_view name, Filter filter, DataListener& invoker) {
-    TheBus().eventStore.emplace(name);
+    TheBus().EventStore.emplace(name);
     invoker = {&FindOrMakeSlot(name, filter), &Slot::InvokeWith};
 }
 

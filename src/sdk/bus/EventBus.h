@@ -39,8 +39,9 @@ void AddListener(std::string_view name, Filter filter, Listener listener, Trigge
                  size_t order = Last);
 void AddListener(std::string_view name, Filter filter, DataListener listener, Trigger trigger = Trigger::Always,
                  size_t order = Last);
-/// Kept with the slot, but no send reaches it.
-void AddTextListener(std::string_view name, Filter filter, TextListener listener, Trigger trigger);
+/// Kept with the slot, but no send reaches it. With a filter and a trigger, a lambda that takes a `std::any` fits this
+/// form as well as the one above: wrap it in a `DataListener`.
+void AddListener(std::string_view name, Filter filter, TextListener listener, Trigger trigger);
 
 /// Removes the last equal listener. Logs and throws `MissingKey` when nobody has ever listened under these keys.
 void RemoveListener(std::string_view name, const Listener& listener);

@@ -8,7 +8,7 @@
 namespace QuellarSDK {
 namespace {
 
-std::set<std::shared_ptr<Pipeline>>& BoundPipelines() {
+std::set<std::shared_ptr<Pipeline>>& _eventCache() {
     static std::set<std::shared_ptr<Pipeline>> pipelines;
     return pipelines;
 }
@@ -59,14 +59,14 @@ Pipeline& Pipeline::SetRunRepeatedly() {
 }
 
 Pipeline& Pipeline::BindEvaluationToFrameUpdate() {
-    BoundPipelines().insert(shared_from_this());
+    _eventCache().insert(shared_from_this());
     AddListener(RuntimeEvents::Update, this, &Pipeline::Evaluate);
     return *this;
 }
 
 Pipeline& Pipeline::UnbindEvaluationFromFrameUpdate() {
     RemoveListener(RuntimeEvents::Update, this, &Pipeline::Evaluate);
-    BoundPipelines().erase(shared_from_this());
+    _eventCache().erase(shared_from_this());
     return *this;
 }
 

@@ -8,7 +8,7 @@
 #include "sdk/utilities/CoroutineUtilities.h"
 
 namespace {
-ICoroutineRunner* runnerInterfaceInstance = nullptr;
+ICoroutineRunner* _runnerInterfaceInstance = nullptr;
 }
 
 QuellarCoroutineRunner::QuellarCoroutineRunner()
@@ -16,13 +16,13 @@ QuellarCoroutineRunner::QuellarCoroutineRunner()
 
 void QuellarCoroutineRunner::Init() {
     static QuellarCoroutineRunner runner;
-    runnerInterfaceInstance = &runner;
+    _runnerInterfaceInstance = &runner;
     QuellarSDK::FunctionBinder::Bind(QuellarSDK::SDKQuery::Coroutines::GET_COROUTINE_RUNNER, &GetRunnerInstance);
     QuellarSDK::SendSDKEvent(RuntimeEvents::RunnerReady);
 }
 
 ICoroutineRunner* QuellarCoroutineRunner::GetRunnerInstance() {
-    return runnerInterfaceInstance;
+    return _runnerInterfaceInstance;
 }
 
 RoutineHandle QuellarCoroutineRunner::DoAfterSecondsRealtime(float time, Action onComplete) {

@@ -11,7 +11,9 @@
 namespace {
 
 struct Invokers {
-    Action update, lateUpdate, resume, focusGained, focusLost, pause, unpause;
+    Action _onUpdateEventInvoker, _onLateUpdateEventInvoker, _onApplicationResumeEventInvoker,
+        _onApplicationFocusTrueEventInvoker, _onApplicationFocusFalseEventInvoker, _onApplicationPauseTrueEventInvoker,
+        _onApplicationPauseFalseEventInvoker;
 };
 
 Invokers& Invoke() {
@@ -22,13 +24,13 @@ Invokers& Invoke() {
 }  // namespace
 
 void QuellarRuntime::Initialize() {
-    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::Update, Invoke().update);
-    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::LateUpdate, Invoke().lateUpdate);
-    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::Resume, Invoke().resume);
-    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::FocusGained, Invoke().focusGained);
-    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::FocusLost, Invoke().focusLost);
-    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::Pause, Invoke().pause);
-    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::Unpause, Invoke().unpause);
+    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::Update, Invoke()._onUpdateEventInvoker);
+    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::LateUpdate, Invoke()._onLateUpdateEventInvoker);
+    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::Resume, Invoke()._onApplicationResumeEventInvoker);
+    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::FocusGained, Invoke()._onApplicationFocusTrueEventInvoker);
+    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::FocusLost, Invoke()._onApplicationFocusFalseEventInvoker);
+    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::Pause, Invoke()._onApplicationPauseTrueEventInvoker);
+    QuellarSDK::BindSDKEventInvoker(RuntimeEvents::Unpause, Invoke()._onApplicationPauseFalseEventInvoker);
     QuellarSDK::SendSDKEvent(RuntimeEvents::Awake);
     GameObject::Create("QuellarRuntime").Add<QuellarRuntime>();
 }
@@ -60,19 +62,19 @@ void QuellarRuntime::OnStart() {
 }
 
 void QuellarRuntime::OnUpdate() {
-    Invoke().update();
+    Invoke()._onUpdateEventInvoker();
 }
 
 void QuellarRuntime::OnLateUpdate() {
-    Invoke().lateUpdate();
+    Invoke()._onLateUpdateEventInvoker();
 }
 
 void QuellarRuntime::OnApplicationFocus(bool focused) {
-    focused ? Invoke().focusGained() : Invoke().focusLost();
+    focused ? Invoke()._onApplicationFocusTrueEventInvoker() : Invoke()._onApplicationFocusFalseEventInvoker();
 }
 
 void QuellarRuntime::OnApplicationPause(bool paused) {
-    paused ? Invoke().pause() : Invoke().unpause();
+    paused ? Invoke()._onApplicationPauseTrueEventInvoker() : Invoke()._onApplicationPauseFalseEventInvoker();
 }
 
 void QuellarRuntime::OnApplicationQuit() {

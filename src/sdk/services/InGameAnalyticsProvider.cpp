@@ -14,8 +14,8 @@ namespace {
 
 struct State {
     GameHook hook;
-    std::string manuallyTrackedName = "[NO_CLICKS_YET]";
-    int lastLevelIndex = -1, lastLevelIndexCache = -1;
+    std::string _manuallyTrackedName = "[NO_CLICKS_YET]";
+    int _lastLevelIndex = -1, _lastLevelIndexCache = -1;
     /// What each finger landed on.
     std::map<int, Ref<GameObject>> pressed;
 };
@@ -54,16 +54,16 @@ void OnTouchDownTracked(int) {
         if (touch.phase == TouchPhase::Began) Data().pressed[touch.fingerId] = Input::Probe(touch.position).object;
     }
     const std::string name = TouchedElement();
-    Data().manuallyTrackedName = name.empty() ? "" : "[CachedTrack(Down)]" + name;
+    Data()._manuallyTrackedName = name.empty() ? "" : "[CachedTrack(Down)]" + name;
 }
 
 void OnTouchUpTracked(int) {
     if (const std::string name = TouchedElement(); !name.empty())
-        Data().manuallyTrackedName = "[CachedTrack(Up)]" + name;
+        Data()._manuallyTrackedName = "[CachedTrack(Up)]" + name;
 }
 
 void UpdateLastLevelIndexLocal() {
-    Data().lastLevelIndex = std::exchange(Data().lastLevelIndexCache, GetCurrentLevelIndex());
+    Data()._lastLevelIndex = std::exchange(Data()._lastLevelIndexCache, GetCurrentLevelIndex());
 }
 
 void OnFirstLevel() {
@@ -90,10 +90,10 @@ void Initialize() {
 Dictionary GetGameProgressTracingParameters() {
     Dictionary parameters;
     std::string name = TouchedElement();
-    if (name.empty()) name = Data().manuallyTrackedName;
+    if (name.empty()) name = Data()._manuallyTrackedName;
     if (!name.empty()) parameters["TriggerAction"] = name;
     if (const int index = GetCurrentLevelIndex(); index >= 0) parameters["LevelIndex"] = index;
-    parameters["PrevOppLevelIndex"] = Data().lastLevelIndex;
+    parameters["PrevOppLevelIndex"] = Data()._lastLevelIndex;
     if (const std::string tag = GetCurrentLevelTag(); !tag.empty()) parameters["LevelTag"] = tag;
     if (const DictionaryPtr more = GetAdditionalAnalytics())
         DictionaryUtilities::AddRange(parameters, *more, DictionaryUtilities::ConflictMode::OVERWRITE);

@@ -15,10 +15,11 @@ namespace {
 void QuellarNativePopup(std::string title, std::string description, std::string leftButtonStr, Action leftButtonAction,
                         std::string rightButtonStr, Action rightButtonAction) {
     constexpr int platformRightResult = 0, platformLeftResult = 1;
-    Services::GetAlerts().Show({title, description, rightButtonStr, leftButtonStr}, [=](int answer) {
+    const auto OnResulted = [=](int answer) {
         if (answer == platformRightResult) rightButtonAction();
         if (answer == platformLeftResult) leftButtonAction();
-    });
+    };
+    Services::GetAlerts().Show({title, description, rightButtonStr, leftButtonStr}, OnResulted);
 }
 
 void Accept() {
@@ -30,15 +31,20 @@ void Accept() {
 void OpenPrivacyPolicyURL();
 
 void QuellarNativeConsentPopup() {
-    QuellarNativePopup("Privacy Policy",
-                       "Please press \"CONTINUE\" to agree our Privacy Policy and start using the app.",
-                       "Privacy Policy", &OpenPrivacyPolicyURL, "Continue", &Accept);
+    constexpr const char* privacyPolicyTitleStr = "Privacy Policy";
+    constexpr const char* privacyPolicyMessageStr =
+        "Please press \"CONTINUE\" to agree our Privacy Policy and start using the app.";
+    constexpr const char* privacyPolicyLeftButtonStr = "Privacy Policy";
+    constexpr const char* privacyPolicyRightButtonStr = "Continue";
+    QuellarNativePopup(privacyPolicyTitleStr, privacyPolicyMessageStr, privacyPolicyLeftButtonStr,
+                       &OpenPrivacyPolicyURL, privacyPolicyRightButtonStr, &Accept);
 }
 
 void OpenPrivacyPolicyURL() {
     SendAnalyticEvent("CONSENT_PP_OPEN");
     SendSDKEvent("CONSENT_PP_OPEN");
-    Application::OpenUrl(SDKConfig::GetConfig<std::string>(SDKConfig::STR_IRON_SRC_URL_PRIVACY_POLICY));
+    Application::OpenUrl(
+        SDKConfig::GetConfigSafe(SDKConfig::STR_IRON_SRC_URL_PRIVACY_POLICY, SDKConfig::BundledPrivacyPolicyUrl()));
     QuellarNativeConsentPopup();
 }
 

@@ -22,7 +22,7 @@ constexpr float FetchTimeOutSeconds = 12;
 Dictionary _activeConfig;
 bool _fetchEnded = false;
 
-Timer& FetchTimeOutTimer() {
+Timer& _rcFetchTimeOutTimer() {
     static Timer timer;
     return timer;
 }
@@ -69,13 +69,13 @@ void Activate() {
 }
 
 void OnFetchComplete(bool /*succeeded*/) {
-    FetchTimeOutTimer().PauseTimer();
+    _rcFetchTimeOutTimer().PauseTimer();
     _fetchEnded = true;
     Activate();
 }
 
 void ArmTimeOut() {
-    if (!_fetchEnded) FetchTimeOutTimer().SetDuration(FetchTimeOutSeconds).SetOnComplete(&Activate).Start();
+    if (!_fetchEnded) _rcFetchTimeOutTimer().SetDuration(FetchTimeOutSeconds).SetOnComplete(&Activate).Start();
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ using namespace QuellarSDK;
 namespace QuellarLevelTracking {
 namespace {
 
-DateTime levelBegin, backgroundTimerBegin;
-double levelFirstTouchDuration = 0, timeSpentInBackground = 0;
+DateTime _levelBegin, _backgroundTimerBegin;
+double _levelFirstTouchDuration = 0, _timeSpentInBackground = 0;
 /// Event tokens by level.
-std::multimap<int, std::string> remainingGoals;
+std::multimap<int, std::string> _remainingGoals;
 
 FPSTracker& Fps() {
     static FPSTracker tracker;
@@ -23,12 +23,12 @@ FPSTracker& Fps() {
 }
 
 double SecondsPlayed() {
-    return SecondsBetween(levelBegin, UtcNow()) - timeSpentInBackground;
+    return SecondsBetween(_levelBegin, UtcNow()) - _timeSpentInBackground;
 }
 
 void HandleUserLevel(GlobalData::GlobalDataObject& level) {
-    if (remainingGoals.empty() || level.GetData<int>() < remainingGoals.begin()->first) return;
-    SendAppTrackingEvent(remainingGoals.extract(remainingGoals.begin()).mapped());
+    if (_remainingGoals.empty() || level.GetData<int>() < _remainingGoals.begin()->first) return;
+    SendAppTrackingEvent(_remainingGoals.extract(_remainingGoals.begin()).mapped());
 }
 
 /// A goal whose level is no number is left out.
@@ -40,14 +40,14 @@ void Initialize() {
     const auto current = GlobalData::Get("QuellarLT_LevelIndex");
     for (const auto& [token, text] : goals) {
         if (const auto level = Strings::Parse<int32_t>(text); level > current->GetData<int>())
-            remainingGoals.emplace(*level, token);
+            _remainingGoals.emplace(*level, token);
     }
     current->SetListener(&HandleUserLevel);
 }
 
 void OnFirstTouch(int) {
     TouchTrackingUtility::TouchDownTracked.Remove(&OnFirstTouch);
-    levelFirstTouchDuration = SecondsPlayed();
+    _levelFirstTouchDuration = SecondsPlayed();
     SendAnalyticEvent("SDK_LevelFirstTouch", nullptr, WithGameProgress());
     SendSDKEvent("LT_FirstTouch");
 }
@@ -55,8 +55,8 @@ void OnFirstTouch(int) {
 void OnLevelBegin() {
     Fps().StartFPSTracking();
     SendAnalyticEvent("SDK_LevelStart", nullptr, WithGameProgress());
-    levelBegin = UtcNow();
-    levelFirstTouchDuration = timeSpentInBackground = 0;
+    _levelBegin = UtcNow();
+    _levelFirstTouchDuration = _timeSpentInBackground = 0;
     // A restart begins again without an end.
     TouchTrackingUtility::TouchDownTracked.Remove(&OnFirstTouch);
     TouchTrackingUtility::TouchDownTracked.Add(&OnFirstTouch);
@@ -68,19 +68,19 @@ void OnLevelEnd() {
     const double duration = SecondsPlayed();
     const auto durations =
         MakeDictionary({{"m_LevelDurationInSeconds", std::nearbyint(duration)},
-                        {"m_LevelFirstTouchDelayInSeconds", std::nearbyint(levelFirstTouchDuration)},
-                        {"m_LevelDurationFromFirstTouch", std::nearbyint(duration - levelFirstTouchDuration)}});
+                        {"m_LevelFirstTouchDelayInSeconds", std::nearbyint(_levelFirstTouchDuration)},
+                        {"m_LevelDurationFromFirstTouch", std::nearbyint(duration - _levelFirstTouchDuration)}});
     SendAnalyticEvent("SDK_LevelComplete", durations, WithGameProgress());
     SendAnalyticEvent("SDK_Health_FPS", Fps().ToParameters(), WithGameProgress());
 }
 
 void StartBackgroundTimer() {
-    backgroundTimerBegin = UtcNow();
+    _backgroundTimerBegin = UtcNow();
     SendAnalyticEvent("SDK_Health_FPS_BG", Fps().ToParameters(), WithGameProgress());
 }
 
 void EndBackgroundTimer() {
-    timeSpentInBackground += SecondsBetween(backgroundTimerBegin, UtcNow());
+    _timeSpentInBackground += SecondsBetween(_backgroundTimerBegin, UtcNow());
 }
 
 }  // namespace

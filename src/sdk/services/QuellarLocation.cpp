@@ -24,10 +24,16 @@ void OnAnswer(const Services::HttpResponse& response) {
     SendSDKEvent("IPLocation_OnObtained");
 }
 
-void FetchCountry() {
+/// The root of the country service, whose host is a setting; empty while none is set.
+std::string Address() {
     const std::string& host = Settings::Current().countryHost;
-    if (host.empty()) return OnAnswer({.error = "No country service is set"});
-    Services::GetHttp().Get("https://" + host + ":56873/", OnAnswer);
+    return host.empty() ? "" : "https://" + host + ":56873/";
+}
+
+void FetchCountry() {
+    const std::string address = Address();
+    if (address.empty()) return OnAnswer({.error = "No country service is set"});
+    Services::GetHttp().Get(address, OnAnswer);
 }
 
 }  // namespace

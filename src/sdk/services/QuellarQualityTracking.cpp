@@ -18,17 +18,28 @@ DateTime When(const std::string& moment) {
     return GlobalData::Contains(key) ? GlobalData::Get(key)->GetData<DateTime>() : UtcNow();
 }
 
-void WatchFetch(const std::string& service, std::string_view started, std::string_view completed) {
-    QuellarSDK::AddListener(
-        started, [=] { Stamp(service + "_FetchingStart"); }, 0);
-    const auto onCompleted = [=](const std::any& succeeded) {
-        Stamp(service + "_FetchingCompleted");
-        const double duration = SecondsBetween(When(service + "_FetchingStart"), When(service + "_FetchingCompleted"));
-        GlobalData::Set("QuellarQT_" + service + "_FetchingDuration", duration);
-        if (std::any_cast<bool>(succeeded))
-            QuellarSDK::SendAnalyticEvent(service + "_ResponseTime", MakeDictionary({{"rsp_time", duration}}));
-    };
-    QuellarSDK::AddListener(completed, onCompleted, 0);
+/// Stamps the end of a fetch and how long it took; only a success reports the time.
+void StampFetchCompleted(const std::string& service, bool succeeded) {
+    Stamp(service + "_FetchingCompleted");
+    const double duration = SecondsBetween(When(service + "_FetchingStart"), When(service + "_FetchingCompleted"));
+    GlobalData::Set("QuellarQT_" + service + "_FetchingDuration", duration);
+    if (succeeded) QuellarSDK::SendAnalyticEvent(service + "_ResponseTime", MakeDictionary({{"rsp_time", duration}}));
+}
+
+void OnFetchingStarted() {
+    Stamp("RC_FetchingStart");
+}
+
+void OnFetchingCompleted(const std::any& succeeded) {
+    StampFetchCompleted("RC", std::any_cast<bool>(succeeded));
+}
+
+void OnGAInitCalled() {
+    Stamp("GA_RC_FetchingStart");
+}
+
+void OnGARCInitialized(const std::any& succeeded) {
+    StampFetchCompleted("GA_RC", std::any_cast<bool>(succeeded));
 }
 
 DictionaryPtr DurationsUpTo(const std::string& now) {
@@ -60,8 +71,10 @@ void OnSubSystemRegistration() {
 
 void OnAfterAssembliesLoaded() {
     Stamp("AssemblyLoad");
-    WatchFetch("GA_RC", "GAMEA_InitializeCalled", "GAMEA_RemoteConfigInitialized");
-    WatchFetch("RC", "RConf_FetchingStarted", "RConf_FetchingCompleted");
+    QuellarSDK::AddListener("GAMEA_InitializeCalled", &OnGAInitCalled, 0);
+    QuellarSDK::AddListener("GAMEA_RemoteConfigInitialized", &OnGARCInitialized, 0);
+    QuellarSDK::AddListener("RConf_FetchingStarted", &OnFetchingStarted, 0);
+    QuellarSDK::AddListener("RConf_FetchingCompleted", &OnFetchingCompleted, 0);
     QuellarSDK::AddListener("QT_AppReadyToInteract", &OnReadyToInteract, 0);
 }
 

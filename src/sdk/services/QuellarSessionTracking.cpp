@@ -8,7 +8,7 @@
 namespace QuellarSessionTracking {
 namespace {
 
-DateTime userLeftAppDT;
+DateTime _userLeftAppDT;
 
 /// A stored count that is no number, or can grow no more, starts again from 0.
 void CountSession() {
@@ -17,11 +17,11 @@ void CountSession() {
 }
 
 void OnWentBG() {
-    userLeftAppDT = UtcNow();
+    _userLeftAppDT = UtcNow();
 }
 
 void OnCameFG() {
-    if (SecondsBetween(userLeftAppDT, UtcNow()) <= BG_TIME_FOR_A_NEW_SESSION) return;
+    if (SecondsBetween(_userLeftAppDT, UtcNow()) <= BG_TIME_FOR_A_NEW_SESSION) return;
     CountSession();
     UserSessionData::SetUserSessionValue("USER_SESSION_EVENT_COUNT", 0);
     QuellarSDK::SendAnalyticEvent("SDK_NEW_SESSION_AFTER_BG");

@@ -19,10 +19,10 @@ std::string GetDataPath() {
 
 struct Store : Tracked {
     UserDataFile file{GetDataPath()};
-    Dictionary data = file.Read();
-    std::map<std::string, std::vector<AlteringCallback>> dataChangeCallbacks;
-    std::set<std::string> convertedPlayerPrefKeys;
-    bool hasChanges = false;
+    Dictionary _data = file.Read();
+    std::map<std::string, std::vector<AlteringCallback>> _dataChangeCallbacks;
+    std::set<std::string> _convertedPlayerPrefKeys;
+    bool _hasChanges = false;
 
     Store() {
         QuellarSDK::AddListener(RuntimeEvents::LateUpdate, this, &Store::SaveIfUpdated);
@@ -31,11 +31,11 @@ struct Store : Tracked {
     }
 
     void SaveIfUpdated() {
-        if (std::exchange(hasChanges, false)) file.Write(data);
+        if (std::exchange(_hasChanges, false)) file.Write(_data);
     }
 
     void ForceSave() {
-        file.Write(data);
+        file.Write(_data);
         file.WaitForWriters();
     }
 };
@@ -63,7 +63,7 @@ std::optional<T> Convert(const Value& value) {
 
 template <class T>
 T LoadOrImport(std::string_view key, T defaultValue, bool import, T (*readPreference)(std::string_view, T)) {
-    if (!import || !TheStore().convertedPlayerPrefKeys.emplace(key).second) return Load<T>(key, defaultValue);
+    if (!import || !TheStore()._convertedPlayerPrefKeys.emplace(key).second) return Load<T>(key, defaultValue);
     const T value = readPreference(key, defaultValue);
     Save(key, value);
     return value;
@@ -77,20 +77,21 @@ void Init() {
 
 void Save(std::string_view key, Value value) {
     Store& store = TheStore();
-    store.data[key] = value;
-    if (const auto found = store.dataChangeCallbacks.find(std::string(key)); found != store.dataChangeCallbacks.end()) {
+    store._data[key] = value;
+    if (const auto found = store._dataChangeCallbacks.find(std::string(key));
+        found != store._dataChangeCallbacks.end()) {
         for (const AlteringCallback& callback : std::vector(found->second)) callback(value);
     }
-    store.hasChanges = true;
+    store._hasChanges = true;
 }
 
 bool HasKey(std::string_view key) {
-    return TheStore().data.Contains(key);
+    return TheStore()._data.Contains(key);
 }
 
 template <class T>
 T Load(std::string_view key) {
-    const Value* value = TheStore().data.Find(key);
+    const Value* value = TheStore()._data.Find(key);
     if (!value) throw MissingKey(key);
     const auto converted = Convert<T>(*value);
     if (!converted) throw InvalidCast(key);
@@ -125,11 +126,11 @@ std::string Load(std::string_view key, std::string defaultValue, bool tryPlayerP
 }
 
 void AddAlteringCallback(std::string_view key, AlteringCallback callback) {
-    TheStore().dataChangeCallbacks[std::string(key)].push_back(std::move(callback));
+    TheStore()._dataChangeCallbacks[std::string(key)].push_back(std::move(callback));
 }
 
 void RemoveAlteringCallback(std::string_view key, const AlteringCallback& callback) {
-    auto& callbacks = TheStore().dataChangeCallbacks[std::string(key)];
+    auto& callbacks = TheStore()._dataChangeCallbacks[std::string(key)];
     if (const auto found = std::ranges::find(callbacks, callback); found != callbacks.end()) callbacks.erase(found);
 }
 
