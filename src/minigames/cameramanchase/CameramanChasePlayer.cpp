@@ -48,7 +48,7 @@ void TriggerObject::OnTriggered(Vec3 /*forceVector*/) {
 
 void PlayerTrigger::OnTriggerEnter(Collider& other) {
     auto* obstacle = other.Object().Get<TriggerObject>();
-    if (!obstacle || obstacle->GetTriggerType() != TriggerType::Obstacle || obstacle->Triggered()) return;
+    if (!obstacle || obstacle->TriggerType() != TriggerType::Obstacle || obstacle->Triggered()) return;
     obstacle->SetTriggered(true);
     if (CameramanChaseController::Instance) CameramanChaseController::Instance->OnObstacleHit();
     const auto* runner = Object().GetInParents<PlayerController>();

@@ -49,9 +49,9 @@ enum class TriggerType { Obstacle = 0 };
 /// Something in his way. Knocked, it stops being a trigger and flies off.
 class TriggerObject : public Component {
 public:
-    TriggerType _triggerType = TriggerType::Obstacle;
+    CameramanChase_Scripts::TriggerType _triggerType = CameramanChase_Scripts::TriggerType::Obstacle;
 
-    TriggerType GetTriggerType() const { return _triggerType; }
+    CameramanChase_Scripts::TriggerType TriggerType() const { return _triggerType; }
     bool Triggered() const { return _triggered; }
     void SetTriggered(bool triggered) { _triggered = triggered; }
 

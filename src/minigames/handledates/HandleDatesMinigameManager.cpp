@@ -29,7 +29,7 @@ void HandleDatesLevelManager::Initialize(Ref<HandleDatesInputManager> inputManag
 }
 
 void HandleDatesLevelManager::StopTheMusic() const {
-    if (IsHavingDiscoLight && discoLightBehaviour) discoLightBehaviour->IsFinished = true;
+    if (IsHavingDiscoLight && DiscoLightBehaviour) DiscoLightBehaviour->IsFinished = true;
 }
 
 void HandleDatesLevelManager::OnSuccessDate() {

@@ -17,7 +17,7 @@ public:
     std::vector<Ref<HandleDatesMeetArea>> MeetAreas;
     Ref<HandleDatesPlayboyController> PlayboyController;
     bool IsHavingDiscoLight = false;
-    Ref<HandleDates_Scripts::DiscoLightBehaviour> discoLightBehaviour;
+    Ref<HandleDates_Scripts::DiscoLightBehaviour> DiscoLightBehaviour;
 
     std::vector<Ref<HandleDatesNPCBehaviour>> NPC_Characters;
 

@@ -177,7 +177,7 @@ void HandleDatesPlayboyController::GetSlapped() {
 void HandleDatesNPCBehaviour::Initialize() {
     if (!_animator) return;
     _animator->SetFloat("CycleOffset", Random::Range(0.1f, 1.f));
-    if (startingStyle == StartingStyle::Sitting) {
+    if (StartingStyle == HandleDates_Scripts::StartingStyle::Sitting) {
         _animator->SetBool("Sit", true);
         return;
     }

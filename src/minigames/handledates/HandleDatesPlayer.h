@@ -87,7 +87,7 @@ enum class StartingStyle { Standing = 0, Sitting = 1 };
 /// A guest at the party, who idles, dances or sits.
 class HandleDatesNPCBehaviour : public Component {
 public:
-    StartingStyle startingStyle = StartingStyle::Standing;
+    HandleDates_Scripts::StartingStyle StartingStyle = HandleDates_Scripts::StartingStyle::Standing;
     /// Clips one of which replaces each of the animator's idle clips.
     std::vector<ClipPtr> IdleAnims;
     Ref<Animator> _animator;

@@ -95,7 +95,7 @@ void TolvaneCharacterBarController::SetIconForBar(PlayerMode playerMode) {
 
 void TolvaneStatController::Activate() {
     ChangeAmount = -ChangeAmount;
-    switch (statType) {
+    switch (StatType) {
         case StatType::Hygiene:
             _key = Keys::__HYGIENE_STAT__;
             break;
@@ -175,7 +175,7 @@ void TolvaneCharacterBehaviour::Dispose() {
 }
 
 Ref<CameraFollow> TolvaneCharacterBehaviour::Follower() const {
-    return camera ? camera->Get<CameraFollow>() : nullptr;
+    return Camera ? Camera->Get<CameraFollow>() : nullptr;
 }
 
 void TolvaneCharacterBehaviour::OnSelected(Vec3) {
@@ -199,8 +199,8 @@ void TolvaneCharacterBehaviour::PlayBustedSequence() {
 }
 
 void TolvaneCharacterBehaviour::ShowBar(bool on) {
-    if (!characterBarController) return;
-    GameObject& bar = characterBarController->Object();
+    if (!TolvaneCharacterBarController) return;
+    GameObject& bar = TolvaneCharacterBarController->Object();
     if (on) {
         bar.SetActive(true);
         Tween::Scale(bar, Vec3(1), BarStepSeconds);
@@ -221,14 +221,14 @@ void TolvaneCharacterBehaviour::SetMode(PlayerMode mode) {
             animator.SetBool("Cheer", false);
             break;
         case PlayerMode::Enjoying:
-            if (characterBarController) characterBarController->SetIconForBar(PlayerMode::Enjoying);
+            if (TolvaneCharacterBarController) TolvaneCharacterBarController->SetIconForBar(PlayerMode::Enjoying);
             ShowBar(true);
             animator.SetBool("Walk", false);
             animator.SetBool("Cheer", true);
             break;
         case PlayerMode::Walking:
             HandleIncreaseParticle(false);
-            if (characterBarController) characterBarController->Object().SetActive(false);
+            if (TolvaneCharacterBarController) TolvaneCharacterBarController->Object().SetActive(false);
             animator.SetBool("Cheer", false);
             ShowBar(false);
             animator.SetBool("Walk", true);
@@ -241,7 +241,7 @@ void TolvaneCharacterBehaviour::SetMode(PlayerMode mode) {
         case PlayerMode::Cleaning:
             break;
         case PlayerMode::Eating:
-            if (characterBarController) characterBarController->SetIconForBar(PlayerMode::Eating);
+            if (TolvaneCharacterBarController) TolvaneCharacterBarController->SetIconForBar(PlayerMode::Eating);
             ShowBar(true);
             animator.SetBool("Walk", false);
             animator.SetBool("Cheer", false);
@@ -264,8 +264,8 @@ void TolvaneCharacterBehaviour::OnPhysicsStep() {
 
 void TolvaneCharacterBehaviour::OnUpdate() {
     if (inputDisabled) return;
-    if (BarCanvas && camera) {
-        BarCanvas->LookAt(BarCanvas->Position() + camera->Forward(), camera->Up());
+    if (BarCanvas && Camera) {
+        BarCanvas->LookAt(BarCanvas->Position() + Camera->Forward(), Camera->Up());
     }
     StickWalker::OnUpdate();
     if (_currentMode == PlayerMode::Idle) {
@@ -282,10 +282,10 @@ const char* TolvaneCharacterBehaviour::StatOf(PlayerMode mode) {
 }
 
 void TolvaneCharacterBehaviour::HandleUIBar(bool isIncreasing) {
-    if (!characterBarController || !characterBarController->FillingBarImage) return;
-    Image& fill = *characterBarController->FillingBarImage;
+    if (!TolvaneCharacterBarController || !TolvaneCharacterBarController->FillingBarImage) return;
+    Image& fill = *TolvaneCharacterBarController->FillingBarImage;
     if (Tween::IsTweening(fill.Object())) return;
-    GameObject& bar = characterBarController->Object();
+    GameObject& bar = TolvaneCharacterBarController->Object();
     if (isIncreasing) {
         if (!bar.ActiveSelf()) {
             bar.SetActive(true);
@@ -293,7 +293,7 @@ void TolvaneCharacterBehaviour::HandleUIBar(bool isIncreasing) {
         }
     } else if (bar.ActiveSelf()) {
         Tween::Scale(bar, Vec3(0), BarStepSeconds).OnComplete(Action(this, [this] {
-            characterBarController->Object().SetActive(false);
+            TolvaneCharacterBarController->Object().SetActive(false);
         }));
     }
     const float from = fill.Fill(), to = from + (isIncreasing ? _uiBarChangeOffset : -_uiBarChangeOffset);
@@ -318,16 +318,16 @@ void TolvaneCharacterBehaviour::HandleUIBar(bool isIncreasing) {
 }
 
 void TolvaneCharacterBehaviour::HandleUIBarColor() {
-    if (_isColoring || !characterBarController || !characterBarController->FillingBarImage) return;
+    if (_isColoring || !TolvaneCharacterBarController || !TolvaneCharacterBarController->FillingBarImage) return;
     _isColoring = true;
-    Image& fill = *characterBarController->FillingBarImage;
+    Image& fill = *TolvaneCharacterBarController->FillingBarImage;
     const float amount = fill.Fill();
     const Color to = amount <= 0.25f ? Color{1, 0, 0, 1}
                      : amount < 0.6f ? Color{1, 0.9215686f, 0.0156863f, 1}
                                      : Color{0, 1, 0, 1};
     const Color from = fill.GetColor();
     Ref<Image> image = fill;
-    Tween::Value(characterBarController->Object(), 0, 1, BarStepSeconds,
+    Tween::Value(TolvaneCharacterBarController->Object(), 0, 1, BarStepSeconds,
                  Callback<float>(this, [image, from, to](float t) { image->SetColor(Math::Lerp(from, to, t)); }))
         .OnComplete(Action(this, [this] { _isColoring = false; }));
 }
@@ -346,7 +346,7 @@ void TolvaneCharacterBehaviour::OnTriggerEnter(Collider& other) {
     auto* area = other.Object().GetInParents<TolvaneInteractionArea>();
     if (!area) return;
     area->OnCharEnters();
-    switch (area->areaType) {
+    switch (area->AreaType) {
         case AreaType::FoodArea:
             SetMode(PlayerMode::Eating);
             break;

@@ -85,7 +85,7 @@ public:
 
     /// Local; where it flies to when activated.
     Vec3 TargetPlaceForStat{0};
-    StatType statType = StatType::Happiness;
+    TolvaneScripts::StatType StatType = TolvaneScripts::StatType::Happiness;
     bool IsActive = false;
     Ref<Image> FillerImage;
     /// Added to the stored value it shows; its sign flips with each activation.
@@ -106,7 +106,7 @@ class TolvaneInteractionArea : public Component {
 public:
     static constexpr float StarSeconds = 0.2f;
 
-    AreaType areaType = AreaType::HappinessArea;
+    TolvaneScripts::AreaType AreaType = TolvaneScripts::AreaType::HappinessArea;
     bool StarAvailable = true;
     /// Has an animator of its own.
     Ref<GameObject> StarObject;
@@ -128,9 +128,9 @@ public:
     static constexpr float StatPanelDelay = 0.1f;
 
     Ref<TolvaneStatController> HappinessStat, HungerinessStat, HygieneStat;
-    Ref<TolvaneCharacterBarController> characterBarController;
+    Ref<TolvaneScripts::TolvaneCharacterBarController> TolvaneCharacterBarController;
     /// Carries the `CameraFollow`.
-    Ref<GameObject> camera;
+    Ref<GameObject> Camera;
     Ref<TolvaneInputManager> _inputManager;
     Ref<Animator> _playerAnimator;
     /// The bar's canvas, kept over him and turned to the camera.

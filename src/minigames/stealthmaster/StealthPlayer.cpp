@@ -19,10 +19,8 @@ void StealthPlayerBehaviour::OnCreate() {
 
 void StealthPlayerBehaviour::Initialize() {
     _currentMode = PlayerMode::Idle;
-    // The first hint waits two seconds, unless the player has touched by then.
-    Tween::Delay(this, 2, [this] {
-        if (_currentMode == PlayerMode::Idle && !_touching) ShowHint(true);
-    });
+    // The first hint comes two seconds in, whatever the player does; the next touch puts it away.
+    Tween::Delay(this, FirstHintSeconds, [this] { ShowHint(true); });
 }
 
 void StealthPlayerBehaviour::SetMode(PlayerMode mode) {

@@ -14,8 +14,8 @@ enum class PlayerMode { Idle = 0, Normal = 1, Stone = 2, Busted = 3 };
 /// cannot see. After a release the idle hint comes back if the player waits too long.
 class StealthPlayerBehaviour : public ::MiniGames::Common::StickWalker {
 public:
-    /// Seconds without a finger before the hint shows again.
-    static constexpr float IdleHintSeconds = 7;
+    /// Seconds from the start to the first hint, and without a finger before it shows again.
+    static constexpr float FirstHintSeconds = 2, IdleHintSeconds = 7;
 
     Ref<JoystickRatio_InputManager> _inputManager;
     /// Takes the triggers "Walk", "Stone" and "Busted".

@@ -80,7 +80,7 @@ struct Push {
             character->_body = body;
             character->_playerAnimator = walker.Add<Animator>();
             hunger = &root.Child("Hunger").Add<TolvaneStatController>();
-            hunger->statType = StatType::Hungeriness;
+            hunger->StatType = StatType::Hungeriness;
             hunger->ChangeAmount = 0.1f;
             character->HungerinessStat = hunger;
             GameObject& rope = root.Child("Rope", {0, 0.5f, 0});
@@ -134,7 +134,7 @@ struct Standing {
             auto& bar = root.Child("Bar").Add<TolvaneCharacterBarController>();
             fill = &Image::Create(bar.Object(), "Fill");
             bar.FillingBarImage = *fill;
-            character->characterBarController = bar;
+            character->TolvaneCharacterBarController = bar;
             chat = &root.Child("Chat").SetActive(false).Add<TolvaneStreamChatInteraction>();
             character->ChatInteraction = *chat;
         });
@@ -155,14 +155,14 @@ TEST(LifeSim, TheBarFillsTheStatUntilFullAndDrainsWithoutIt) {
     Frame::RunFor(0.55);
     EXPECT_LT(standing.fill->Fill(), 0.6f);
     EXPECT_NEAR(Preferences::GetFloat(Keys::__HAPPY_STAT__), 0.7f, 1e-4f);
-    EXPECT_FALSE(standing.character->characterBarController->Object().ActiveSelf());
+    EXPECT_FALSE(standing.character->TolvaneCharacterBarController->Object().ActiveSelf());
 }
 
 TEST(LifeSim, ASelfieSpotOnCooldownIsAPlaceToEnjoy) {
     Standing standing;
     GameObject& spot = GameObject::Create("Spot");
     auto& area = spot.Add<TolvaneInteractionArea>();
-    area.areaType = AreaType::SelfieArea;
+    area.AreaType = AreaType::SelfieArea;
     auto& trigger = spot.Add<BoxCollider>(Vec3(1));
     trigger.IsTrigger = true;
     standing.chat->IsOnCooldown = true;

@@ -219,6 +219,15 @@ TEST_F(Heist, HintShowsAfterTwoSecondsAndSevenAfterTheLastRelease) {
     EXPECT_FALSE(hint->ActiveSelf());
 }
 
+TEST_F(Heist, FirstHintComesAtTwoSecondsEvenToAPlayerWhoTouchedBeforeAndGoesAtTheNextTouch) {
+    Touch();
+    Run(2.1f);
+    EXPECT_TRUE(hint->ActiveSelf());
+    thief->OnReleased();
+    Touch();
+    EXPECT_FALSE(hint->ActiveSelf());
+}
+
 TEST_F(Heist, StickTiltSetsTheDirectionAndAnyTiltWalksAtFullSpeed) {
     Touch();
     thief->OnDragged({-0.1f, 0, 0});

@@ -38,7 +38,7 @@ Vec2 Flat(Vec3 v) {
 
 TolvaneInteractionArea* AreaOf(AreaType type) {
     for (auto* area : Scene::FindAll<TolvaneInteractionArea>()) {
-        if (area->areaType == type) return area;
+        if (area->AreaType == type) return area;
     }
     return nullptr;
 }

@@ -182,7 +182,7 @@ void AddGuest(GameObject& level, const Guest& guest) {
     const Person person = Person(level, guest.look, "Guest").At({guest.at.x, 0, guest.at.y}).Turned(guest.turned);
     auto& npc = person.Object().Add<rules::HandleDatesNPCBehaviour>();
     npc._animator = person.Animator();
-    npc.startingStyle = guest.sitting ? rules::StartingStyle::Sitting : rules::StartingStyle::Standing;
+    npc.StartingStyle = guest.sitting ? rules::StartingStyle::Sitting : rules::StartingStyle::Standing;
     npc.IdleAnims = {clips::Dance(), clips::Clap(), clips::Talk(), clips::Laugh(), clips::Cheer()};
     person.Animator().While("Sit", clips::Sit());
 }
@@ -224,7 +224,7 @@ Template<rules::HandleDatesLevelManager> Level(Party (*make)(), Shared shared, R
                     Loops(ball, Clip(4).Rotation("", {{0, {0, 0, 0}}, {4, {0, 360, 0}}}).Share());
                     auto& disco = ball.Add<rules::DiscoLightBehaviour>();
                     disco.DiscoLight = shared.sun;
-                    level.discoLightBehaviour = disco;
+                    level.DiscoLightBehaviour = disco;
                 }
                 auto& staging = root.Add<PartyCamera>();
                 staging.camera = shared.camera;

@@ -142,7 +142,7 @@ rules::TolvaneInteractionArea& AddArea(GameObject& root, std::string name, Vec2 
                                        Color glow) {
     GameObject& object = root.Child(std::move(name), {at.x, 0, at.y});
     auto& area = object.Add<rules::TolvaneInteractionArea>();
-    area.areaType = type;
+    area.AreaType = type;
     auto& trigger = object.Add<BoxCollider>(Vec3(size.x, 2, size.y));
     trigger.Center = {0, 1, 0};
     trigger.IsTrigger = true;
@@ -219,7 +219,7 @@ void AddFollower(GameObject& root, const Fan& fan) {
     mask.SetActive(false);
 
     auto& follower = person.Object().Add<rules::TolvaneFollowerBehaviour>();
-    follower.startingStyle = fan.sitting
+    follower.StartingStyle = fan.sitting
                                  ? MiniGames::HandleDates_Minigame::HandleDates_Scripts::StartingStyle::Sitting
                                  : MiniGames::HandleDates_Minigame::HandleDates_Scripts::StartingStyle::Standing;
     follower.IdleAnims = {clips::Clap(), clips::Talk(), clips::Laugh(), clips::Dance()};
@@ -280,7 +280,7 @@ rules::TolvaneStatController& AddStat(GameObject& holder, std::string name, std:
     const Bar bar = ProgressBar(panel, "Bar", {110, 26}, color, 0.5f);
     bar.frame.At({25, 0});
     auto& stat = panel.Object().Add<rules::TolvaneStatController>();
-    stat.statType = type;
+    stat.StatType = type;
     stat.FillerImage = bar.fill;
     stat.TargetPlaceForStat = {0, -row * 110, 0};
     panel.Object().SetLocalPosition({420, -row * 110, 0});
@@ -407,14 +407,14 @@ void LifeSimScene(GameObject& root) {
     follow.FollowOffset = FollowOffset;
     follow.SelfieOffset = SelfieOffset;
     follow.Phone = cast.phone;
-    character.camera = stage.camera.Object();
+    character.Camera = stage.camera.Object();
     character._inputManager = joystick;
 
     auto& stats = RectTransform::Create(canvas, "Stats").At(Anchors::TopRight, {-190, -PanelHeight - 210});
     character.HappinessStat = AddStat(stats, "Happiness", "😄", rules::StatType::Happiness, 0, Pink);
     character.HungerinessStat = AddStat(stats, "Hunger", "🍔", rules::StatType::Hungeriness, 1, Gold);
     character.HygieneStat = AddStat(stats, "Hygiene", "🧼", rules::StatType::Hygiene, 2, Sky);
-    character.characterBarController = AddHeadBar(canvas, stage.camera, *character.BarCanvas);
+    character.TolvaneCharacterBarController = AddHeadBar(canvas, stage.camera, *character.BarCanvas);
     AddPopularity(canvas);
     auto& chat = AddChat(canvas);
     character.ChatInteraction = chat;
