@@ -22,62 +22,60 @@
 
 namespace {
 
-/// The game's one manager of each class; null until it has been looked up.
+/// The first of its class on the object or below it.
 template <class T>
-Ref<T> manager;
-
-template <class... T>
-void LookUpManagers(const GameObject& root) {
-    ((manager<T> = root.GetInChildren<T>()), ...);
+void LookUp(const GameObject& root, Ref<T>& manager) {
+    manager = root.GetInChildren<T>();
 }
 
 }  // namespace
 
 Ref<UIManager> GameManager::UIManager() {
-    return manager<::UIManager>;
+    return _instance ? _instance->_uIManager : nullptr;
 }
 
 Ref<LevelManager> GameManager::LevelManager() {
-    return manager<::LevelManager>;
+    return _instance ? _instance->_levelManager : nullptr;
 }
 
 Ref<GameDataManager> GameManager::GameDataManager() {
-    return manager<::GameDataManager>;
+    return _instance ? _instance->_gameDataManager : nullptr;
 }
 
 Ref<AssetsManager> GameManager::AssetsManager() {
-    return manager<::AssetsManager>;
+    return _instance ? _instance->_assetsManager : nullptr;
 }
 
 Ref<MiniGameSystemManager> GameManager::MiniGameSystemManager() {
-    return manager<::MiniGameSystemManager>;
+    return _instance ? _instance->_miniGameSystemManager : nullptr;
 }
 
 Ref<MicroGameSystemManager> GameManager::MicroGameSystemManager() {
-    return manager<::MicroGameSystemManager>;
+    return _instance ? _instance->_microGameSystemManager : nullptr;
 }
 
 Ref<Managers::TutorialManager> GameManager::TutorialManager() {
-    return manager<::Managers::TutorialManager>;
+    return _instance ? _instance->_tutorialManager : nullptr;
 }
 
 Ref<RewardedKeysManager> GameManager::RewardedKeysManager() {
-    return manager<::RewardedKeysManager>;
+    return _instance ? _instance->_rewardedKeysManager : nullptr;
 }
 
 Ref<RewardedObjectManager> GameManager::RewardedObjectManager() {
-    return manager<::RewardedObjectManager>;
+    return _instance ? _instance->_rewardedObjectManager : nullptr;
 }
 
 Ref<SoundManager> GameManager::SoundManager() {
-    return manager<::SoundManager>;
+    return _instance ? _instance->_soundManager : nullptr;
 }
 
 Ref<ConnectionCheckerManager> GameManager::ConnectionCheckerManager() {
-    return manager<::ConnectionCheckerManager>;
+    return _instance ? _instance->_connectionCheckerManager : nullptr;
 }
 
 void GameManager::OnCreate() {
+    _instance = this;
     Application::SetTargetFrameRate(60);
     Input::SetMultiTouchEnabled(true);
     if (QuellarSDK::IsEventEmitted(BusEvents::RemoteConfigArrived)) {
@@ -105,28 +103,38 @@ void GameManager::RegisterHandlers() {
     x3CollectPopupUI::ClosingX3Screen.Add(this, &GameManager::OnNextLevelClicked);
     ::LevelManager::LevelSessionCompleted.Add(this, &GameManager::OnLevelSessionCompleted);
     ::LevelManager::FrontMicroGameFinished.Add(this, &GameManager::OnFrontMicroGameFinished);
-    ::LevelManager::EndMicroGameStarted.Add(this, &GameManager::CloseMoneyBalloons);
-    ::LevelManager::EndMicroGameFinished.Add(this, &GameManager::CloseMoneyBalloons);
+    ::LevelManager::EndMicroGameStarted.Add(this, &GameManager::OnEndMicroGameStarted);
+    ::LevelManager::EndMicroGameFinished.Add(this, &GameManager::OnEndMicroGameFinished);
 }
 
 void GameManager::InitializeManagers() {
-    LookUpManagers<::RewardedObjectManager, ::AssetsManager, ::GameDataManager, ::UIManager, ::MiniGameSystemManager,
-                   ::MicroGameSystemManager, ::RewardedKeysManager, Managers::TutorialManager,
-                   ::ConnectionCheckerManager, ::LevelManager, RateUsManager, ::SoundManager>(Object());
+    const GameObject& root = Object();
+    LookUp(root, _rewardedObjectManager);
+    LookUp(root, _assetsManager);
+    LookUp(root, _gameDataManager);
+    LookUp(root, _uIManager);
+    LookUp(root, _miniGameSystemManager);
+    LookUp(root, _microGameSystemManager);
+    LookUp(root, _rewardedKeysManager);
+    LookUp(root, _tutorialManager);
+    LookUp(root, _connectionCheckerManager);
+    LookUp(root, _levelManager);
+    LookUp(root, _rateUsManager);
+    LookUp(root, _soundManager);
 
     // This is also the order in which they hear of a level's end.
-    RewardedObjectManager()->Initialize();
-    AssetsManager()->Initialize();
-    GameDataManager()->Initialize();
-    UIManager()->Initialize();
-    MiniGameSystemManager()->Initialize(MiniGamePrefabs);
-    MicroGameSystemManager()->Initialize(MicroGamePrefabs);
-    RewardedKeysManager()->Initialize();
-    TutorialManager()->Initialize();
-    ConnectionCheckerManager()->Initialize();
-    LevelManager()->Initialize(LevelManagerLevelList.Levels);
-    manager<RateUsManager>->Initialize();
-    SoundManager()->Initialize(SoundManagerSoundsList);
+    _rewardedObjectManager->Initialize();
+    _assetsManager->Initialize();
+    _gameDataManager->Initialize();
+    _uIManager->Initialize();
+    _miniGameSystemManager->Initialize(MiniGamePrefabs);
+    _microGameSystemManager->Initialize(MicroGamePrefabs);
+    _rewardedKeysManager->Initialize();
+    _tutorialManager->Initialize();
+    _connectionCheckerManager->Initialize();
+    _levelManager->Initialize(LevelManagerLevelList.Levels);
+    _rateUsManager->Initialize();
+    _soundManager->Initialize(SoundManagerSoundsList);
 }
 
 void GameManager::OnLevelSessionCompleted(const Value& parameters) {
@@ -147,7 +155,12 @@ void GameManager::OnFrontMicroGameFinished() {
     }
 }
 
-void GameManager::CloseMoneyBalloons() {
-    UIManager()->CloseOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
-    UIManager()->CloseOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+void GameManager::OnEndMicroGameStarted() {
+    _uIManager->CloseOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+    _uIManager->CloseOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+}
+
+void GameManager::OnEndMicroGameFinished() {
+    // The start has closed them already, and closing an overlay that is not open does nothing.
+    OnEndMicroGameStarted();
 }

@@ -14,6 +14,7 @@ class MicroGameSystemManager;
 class MiniGameSystemManager;
 class RewardedKeysManager;
 class RewardedObjectManager;
+class RateUsManager;
 class SoundManager;
 class UIManager;
 namespace Managers {
@@ -56,7 +57,23 @@ private:
     void OnLevelSessionCompleted(const Value& parameters);
     void OnNextLevelClicked();
     void OnFrontMicroGameFinished();
-    void CloseMoneyBalloons();
+    void OnEndMicroGameStarted();
+    void OnEndMicroGameFinished();
 
+    static inline Ref<GameManager> _instance;
     static inline bool _initialized = false;
+
+    // One of each, found on this object or below it when the managers are initialised.
+    Ref<::RewardedObjectManager> _rewardedObjectManager;
+    Ref<::AssetsManager> _assetsManager;
+    Ref<::GameDataManager> _gameDataManager;
+    Ref<::UIManager> _uIManager;
+    Ref<::MiniGameSystemManager> _miniGameSystemManager;
+    Ref<::MicroGameSystemManager> _microGameSystemManager;
+    Ref<::RewardedKeysManager> _rewardedKeysManager;
+    Ref<Managers::TutorialManager> _tutorialManager;
+    Ref<::LevelManager> _levelManager;
+    Ref<RateUsManager> _rateUsManager;
+    Ref<::SoundManager> _soundManager;
+    Ref<::ConnectionCheckerManager> _connectionCheckerManager;
 };

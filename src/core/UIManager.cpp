@@ -79,7 +79,8 @@ void UIManager::OpenOverlay(OverlayTypes type, const Action& onComplete) {
 }
 
 void UIManager::CloseOverlay(OverlayTypes type, const Action& onComplete) {
-    if (std::erase(_activeOverlayTypes, type) > 0) _overlays.at(type)->Close();
+    const auto overlay = _overlays.at(type);
+    if (std::erase(_activeOverlayTypes, type) > 0) overlay->Close();
     onComplete();
 }
 

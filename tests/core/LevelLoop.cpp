@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "core/UIManager.h"
 #include "core/levels/LevelManager.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
@@ -211,6 +212,20 @@ TEST(Interstitials, AnIdlePlayerIsShownOneWhenTheSwitchIsOn) {
     EXPECT_TRUE(session.player.WaitUntil([] { return Showing(Names::Interstitial); }, 15));
     ASSERT_TRUE(session.player.TapNamed(Names::AdClose));
     EXPECT_TRUE(session.PlayLevel().won);
+}
+
+TEST(MoneyBalloons, AFamilyInBothListsHasBothBalloonsAsPlayBeginsTheCoinsFirst) {
+    Session session({.remote = {{"PrimaryMoneyBubbleGames", R"("A","B")"}, {"SecondaryMoneyBubbleGames", R"("B")"}},
+                     .level = "Ba"});
+    ASSERT_TRUE(session.AnswerScreensUntil([&] { return session.InLevel(); }));
+    const auto open = UIManager::ActiveOverlayTypes();
+    const auto coins = std::ranges::find(open, OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+    const auto gems = std::ranges::find(open, OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+    ASSERT_NE(coins, open.end());
+    ASSERT_NE(gems, open.end());
+    EXPECT_LT(coins, gems);
+    EXPECT_TRUE(session.PlayLevel().won);
+    EXPECT_EQ(Log::ExceptionCount(), 0);
 }
 
 TEST(RateUs, ThePromptComesAfterTheSixthLevelAndCanBeTurnedDown) {

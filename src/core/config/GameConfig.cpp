@@ -6,17 +6,6 @@
 
 namespace {
 
-const std::vector<std::string>& BuiltInOrder() {
-    // clang-format off
-    static const std::vector<std::string> order{
-        "Bb",  "Ra", "Ea",  "3Va", "Ab",  "Hc",  "Fa",  "5Ta", "Da",  "Wa", "Ga",  "5Sa", "Ia", "5Ba", "Xa",   "AAa",
-        "4Ca", "Oa", "Fb",  "Ma",  "3Ka", "Na",  "La",  "Qa",  "Ya",  "Ob", "3Ua", "Mb",  "Ja", "ABa", "Za",   "5Ba",
-        "Ra",  "Ea", "5Va", "Ac",  "Hb",  "Fa",  "5Ta", "5Pa", "4Da", "Wa", "Ga",  "5Sa", "Ia", "5Ba", "Xb",   "AAa",
-        "5Pa", "Mc", "Oc",  "Fb",  "4Cb", "Kb",  "Nb",  "La",  "Qa",  "Ya", "Oa",  "Ub",  "Ma", "Ja",  "3ABa", "Za"};
-    // clang-format on
-    return order;
-}
-
 struct OrderEntry {
     int front;
     LevelIDs id;
@@ -49,6 +38,46 @@ bool Lists(const GameConfig::Families& families, std::string_view gameType) {
 
 }  // namespace
 
+// clang-format off
+const std::vector<std::string> GameConfig::_localLevelOrderArray{
+    "Bb",  "Ra", "Ea",  "3Va", "Ab",  "Hc",  "Fa",  "5Ta", "Da",  "Wa", "Ga",  "5Sa", "Ia", "5Ba", "Xa",   "AAa",
+    "4Ca", "Oa", "Fb",  "Ma",  "3Ka", "Na",  "La",  "Qa",  "Ya",  "Ob", "3Ua", "Mb",  "Ja", "ABa", "Za",   "5Ba",
+    "Ra",  "Ea", "5Va", "Ac",  "Hb",  "Fa",  "5Ta", "5Pa", "4Da", "Wa", "Ga",  "5Sa", "Ia", "5Ba", "Xb",   "AAa",
+    "5Pa", "Mc", "Oc",  "Fb",  "4Cb", "Kb",  "Nb",  "La",  "Qa",  "Ya", "Oa",  "Ub",  "Ma", "Ja",  "3ABa", "Za"};
+// clang-format on
+
+// Families without a banner have the empty text.
+const std::map<std::string, std::string, std::less<>> GameConfig::_levelDescriptions{
+    {"A", ""},
+    {"B", ""},
+    {"C", ""},
+    {"D", "Follow The Mom"},
+    {"E", "Don't Get Caught"},
+    {"F", "Handle Double Date!"},
+    {"G", ""},
+    {"H", ""},
+    {"I", "Clean The Evidence!"},
+    {"J", ""},
+    {"K", ""},
+    {"L", ""},
+    {"M", "Block 'Em All!"},
+    {"N", "Hide In The Closet!"},
+    {"O", ""},
+    {"P", "Guess Right!"},
+    {"Q", ""},
+    {"R", "Gotta Catch Em All"},
+    {"S", ""},
+    {"T", "Lie or Truth?"},
+    {"U", "Escape From Hospital!"},
+    {"V", ""},
+    {"W", "Take Some Selfies!"},
+    {"X", ""},
+    {"Y", "Find The Clues!"},
+    {"Z", ""},
+    {"AA", ""},
+    {"AB", "Shoot The Dart!"},
+};
+
 void GameConfig::LevelOrderParser(std::string_view order) {
     if (order.empty()) return;
     std::vector<LevelIDs> ids;
@@ -69,7 +98,9 @@ void GameConfig::LevelOrderParser(std::string_view order) {
 }
 
 void GameConfig::LevelOrderParse() {
-    if (_levelOrder.empty()) LevelOrderParser('"' + Strings::Join(BuiltInOrder(), "\",\"") + '"');
+    if (!_levelOrder.empty()) return;
+    _localLevelOrderParsedString = '"' + Strings::Join(_localLevelOrderArray, STRINGSEPERATOR) + '"';
+    LevelOrderParser(_localLevelOrderParsedString);
 }
 
 std::vector<std::string> GameConfig::CSVToStringArray(std::string_view text) {
@@ -97,15 +128,9 @@ bool GameConfig::CanGameTutorialHand(std::string_view gameType) {
 }
 
 std::string GameConfig::GetMiniGameDescription(std::string_view gameType) {
-    static const std::map<std::string_view, std::string_view> descriptions{
-        {"D", "Follow The Mom"},        {"E", "Don't Get Caught"},   {"F", "Handle Double Date!"},
-        {"I", "Clean The Evidence!"},   {"M", "Block 'Em All!"},     {"N", "Hide In The Closet!"},
-        {"P", "Guess Right!"},          {"R", "Gotta Catch Em All"}, {"T", "Lie or Truth?"},
-        {"U", "Escape From Hospital!"}, {"W", "Take Some Selfies!"}, {"Y", "Find The Clues!"},
-        {"AB", "Shoot The Dart!"},
-    };
-    const auto found = descriptions.find(gameType);
-    return found == descriptions.end() ? std::string() : std::string(found->second);
+    // AC has no entry either; a family without one must not hold up its level.
+    const auto found = _levelDescriptions.find(gameType);
+    return found == _levelDescriptions.end() ? std::string() : found->second;
 }
 
 const GameConfig::MiniGameConfig* GameConfig::GetMiniGameConfig(MiniGameTypes type) {

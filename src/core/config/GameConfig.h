@@ -15,6 +15,8 @@ public:
 
     /// The micro-game number of an order entry that has none.
     static constexpr int NoMicroGame = -1;
+    /// What stands between two entries of a list in remote configuration: quote, comma, quote.
+    static constexpr std::string_view STRINGSEPERATOR = "\",\"";
 
     static inline Event<> SensitivityChanged;
 
@@ -61,10 +63,10 @@ public:
 
     // Chest money; both bounds are included.
 
-    static int NormalChestMinScore() { return 50; }
-    static int NormalChestMaxScore() { return 500; }
-    static int MegaChestMinScore() { return 750; }
-    static int MegaChestMaxScore() { return 1500; }
+    static int NormalChestMinScore() { return _normalChestMinScore; }
+    static int NormalChestMaxScore() { return _normalChestMaxScore; }
+    static int MegaChestMinScore() { return _megaChestMinScore; }
+    static int MegaChestMaxScore() { return _megaChestMaxScore; }
 
     // Switches and numbers
 
@@ -94,6 +96,12 @@ public:
     static void SetAdShowDelay(float seconds) { _adShowWithADelayAmount = seconds; }
 
 private:
+    /// The order that applies when remote configuration brings none, in play order.
+    static const std::vector<std::string> _localLevelOrderArray;
+    /// `_localLevelOrderArray` written as a remote order.
+    static inline std::string _localLevelOrderParsedString;
+    static const std::map<std::string, std::string, std::less<>> _levelDescriptions;
+
     static inline std::vector<LevelIDs> _levelOrder;
     static inline std::vector<int> _frontMicroGameOrder, _endMicroGameOrder;
     static inline std::map<MiniGameTypes, MiniGameConfig> _miniGameConfigs;
@@ -104,5 +112,7 @@ private:
     static inline bool _canShowKeySlotsOverlay = false, _isDescriptionsActive = false;
     static inline bool _isNoConnectionPopupActive = true, _isRoseButtonRewarded = false;
     static inline int _rateUsShowInEachXCall = 9999, _showRateUsAfterLevel = 6;
+    static constexpr int _normalChestMinScore = 50, _normalChestMaxScore = 500;
+    static constexpr int _megaChestMinScore = 750, _megaChestMaxScore = 1500;
     static inline float _sensitivity = 7, _adShowWithADelayAmount = 0;
 };

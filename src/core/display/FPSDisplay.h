@@ -11,18 +11,20 @@ public:
     bool showMedian = false;
     float medianLearnrate = 0.05f;
 
-    float CurrentFPS() const { return _currentFps; }
-    float FPSMedian() const { return _median; }
-    float FPSAverage() const { return _average; }
-    void ResetMedianAndAverage() { _median = _average = 0; }
+    float CurrentFPS() const { return currentFPS; }
+    float FPSMedian() const { return median; }
+    float FPSAverage() const { return average; }
+    void ResetMedianAndAverage() { median = average = 0; }
 
 protected:
     void OnStart() override;
     void OnUpdate() override;
 
 private:
-    Ref<Text> _text;
-    float _totalRate = 0, _timeLeft = 0;
-    int _frames = 0;
-    float _currentFps = 0, _median = 0, _average = 0;
+    /// Summed frame rates, and frames, of the current interval.
+    float accum = 0;
+    int frames = 0;
+    float timeleft = 0;
+    float currentFPS = 0, median = 0, average = 0;
+    Ref<Text> uguiText;
 };

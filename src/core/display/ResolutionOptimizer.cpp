@@ -10,19 +10,21 @@
 namespace Utilities {
 namespace {
 
-constexpr float MinRatio = 0.5f, TargetFrameRate = 60;
 constexpr float FirstLevelDelay = 1.5f, OverlayUpdateDelay = 0.1f;
 
-void UpdateOverlayBorders() {
+}  // namespace
+
+const Action ResolutionOptimizer::_onUpdateCalls([] {
     Floating3DItemOverlayUIsHandler::UpdateBorders();
     OverlayUI::UpdateOverlays();
-}
-
-}  // namespace
+});
 
 void ResolutionOptimizer::OnCreate() {
     LevelManager::LevelSessionStarted.Add(this, &ResolutionOptimizer::OnLevelSessionStarted);
     LevelManager::LevelSessionCompleted.Add(this, [this](const Value&) { SetEnabled(false); });
+    _width = float(Screen::NativeWidth);
+    _height = float(Screen::NativeHeight);
+    // Nothing is measured outside levels.
     SetEnabled(false);
 }
 
@@ -40,27 +42,27 @@ void ResolutionOptimizer::OnUpdate() {
     if (frameTime <= 0) return;
     _timePassed += frameTime;
     _totalRate += 1 / frameTime;
-    ++_frameCount;
+    ++_count;
     if (_timePassed <= 1) return;
 
-    AddSample(_totalRate / float(_frameCount));
+    _frameRate = _totalRate / float(_count);
     _timePassed = _totalRate = 0;
-    _frameCount = 0;
-}
-
-void ResolutionOptimizer::AddSample(float frameRate) {
-    const float sample = std::max(frameRate * _currentSetRatio / TargetFrameRate, MinRatio);
-    _averageRatio = (float(_sampleCount) * _averageRatio + sample) / float(_sampleCount + 1);
-    ++_sampleCount;
+    _count = 0;
+    const float sample = std::max(_frameRate * _currentSetRatio / float(_targetFrameRate), _minRatio);
+    const auto n = float(_avg_ratioItemCount);
+    _averageRatio = _avg_ratioItemCount == 0 ? sample : (n * _averageRatio + sample) / (n + 1);
+    ++_avg_ratioItemCount;
 }
 
 void ResolutionOptimizer::ResolutionSet() {
     if (_averageRatio <= 0) return;
-    _currentSetRatio = _minSetRatio = std::min(_minSetRatio, _averageRatio);
-    const float share = std::min(_currentSetRatio, 1.f);
-    Screen::SetResolution(int(share * Screen::NativeWidth), int(share * Screen::NativeHeight));
-    _sampleCount = 0;
-    Tween::Delay(this, OverlayUpdateDelay, &UpdateOverlayBorders);
+    const float ratio = _minSetRatio = std::min(_minSetRatio, _averageRatio);
+    _targetWidth = std::min(_width, ratio * _width);
+    _targetHeight = std::min(_height, ratio * _height);
+    _currentSetRatio = ratio;
+    Screen::SetResolution(int(_targetWidth), int(_targetHeight));
+    _avg_ratioItemCount = 0;
+    Tween::Delay(this, OverlayUpdateDelay, _onUpdateCalls);
 }
 
 }  // namespace Utilities

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/Event.h"
 #include "engine/scene/Component.h"
 
 namespace Utilities {
@@ -26,15 +27,25 @@ protected:
 
 private:
     void OnLevelSessionStarted();
-    void AddSample(float frameRate);
 
+    /// Runs a moment after each change: the overlays placed on the screen take their borders anew.
+    static const Action _onUpdateCalls;
     static inline float _averageRatio = 0, _currentSetRatio = 1;
-    int _sampleCount = 0;
-    // The current one-second window.
-    int _frameCount = 0;
+
+    /// No sample asks for less than this share.
+    const float _minRatio = 0.5f;
+    const int _targetFrameRate = 60;
+    /// Samples in `AverageRatio` since the last change.
+    int _avg_ratioItemCount = 0;
+    // The current one-second window, in real time.
+    int _count = 0;
     float _timePassed = 0, _totalRate = 0;
+    /// The mean of the last whole window.
+    float _frameRate = 0;
+    float _width = 0, _height = 0;
     bool _isFirstLevel = true;
     float _minSetRatio = std::numeric_limits<float>::max();
+    float _targetWidth = 0, _targetHeight = 0;
 };
 
 }  // namespace Utilities

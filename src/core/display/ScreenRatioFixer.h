@@ -31,6 +31,13 @@ public:
     void ApplyConfigure(IphoneAspectRatios devices = IphoneAspectRatios::Default);
 
 private:
+    /// Screen sizes in portrait, height first, and the class of device each belongs to.
+    const std::map<Resolution, IphoneAspectRatios> _deviceToRatioMap{
+        {{1920, 1080}, IphoneAspectRatios::Default},         {{2436, 1125}, IphoneAspectRatios::IphoneXXsXrXsMax},
+        {{1792, 828}, IphoneAspectRatios::IphoneXXsXrXsMax}, {{2688, 1242}, IphoneAspectRatios::IphoneXXsXrXsMax},
+        {{2048, 1536}, IphoneAspectRatios::AllIpads},        {{2732, 2048}, IphoneAspectRatios::AllIpads},
+        {{2234, 1668}, IphoneAspectRatios::AllIpads},
+    };
     Ref<Camera> _camera;
     std::map<IphoneAspectRatios, ::DeviceScreenConfigures> _ratioToConfiguresMap;
 };

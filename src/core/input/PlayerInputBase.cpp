@@ -5,9 +5,9 @@ void PlayerInputBase::OnCreate() {
 }
 
 void PlayerInputBase::OnStart() {
-    Handler().PointerDowned.Add(this, &PlayerInputBase::RoutePress);
-    Handler().PointerDragged.Add(this, &PlayerInputBase::RouteDrag);
-    Handler().PointerUpped.Add(this, &PlayerInputBase::RouteRelease);
+    Handler().PointerDowned.Add(this, &PlayerInputBase::_onObjectSelected);
+    Handler().PointerDragged.Add(this, &PlayerInputBase::_onObjectDragged);
+    Handler().PointerUpped.Add(this, &PlayerInputBase::_onObjectReleased);
     ActivateController();
 }
 
@@ -26,7 +26,7 @@ InputEventHandler& PlayerInputBase::Handler() {
     return *inputEventHandler;
 }
 
-void PlayerInputBase::RoutePress(const PointerEvent& data) {
+void PlayerInputBase::_onObjectSelected(const PointerEvent& data) {
     if (MultiTouchSupport) {
         // A finger whose release was missed is still listed, and listed twice it would never be released.
         std::erase(_touchIDlist, data.pointerId);
@@ -39,7 +39,7 @@ void PlayerInputBase::RoutePress(const PointerEvent& data) {
     }
 }
 
-void PlayerInputBase::RouteDrag(const PointerEvent& data) {
+void PlayerInputBase::_onObjectDragged(const PointerEvent& data) {
     if (data.pointerId == _touchingInputID) {
         OnObjectDragged(data);
     } else if (MultiTouchSupport) {
@@ -47,7 +47,7 @@ void PlayerInputBase::RouteDrag(const PointerEvent& data) {
     }
 }
 
-void PlayerInputBase::RouteRelease(const PointerEvent& data) {
+void PlayerInputBase::_onObjectReleased(const PointerEvent& data) {
     std::erase(_touchIDlist, data.pointerId);
     if (data.pointerId != _touchingInputID) return;
     if (MultiTouchSupport && !_touchIDlist.empty()) {

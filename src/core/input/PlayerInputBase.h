@@ -32,9 +32,10 @@ private:
     static constexpr int NoFinger = -1;
 
     InputEventHandler& Handler();
-    void RoutePress(const PointerEvent& data);
-    void RouteDrag(const PointerEvent& data);
-    void RouteRelease(const PointerEvent& data);
+    // These route the handler's events to the hooks above.
+    void _onObjectSelected(const PointerEvent& data);
+    void _onObjectDragged(const PointerEvent& data);
+    void _onObjectReleased(const PointerEvent& data);
 
     int _touchingInputID = NoFinger;
     std::vector<int> _touchIDlist;

@@ -30,12 +30,13 @@ void CopyView(const Camera& from, Camera& to) {
 }  // namespace
 
 void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& list) {
+    _instance = this;
     _miniGamePrefabs = list.MiniGamePrefabs;
 
-    const auto still = RenderTexture::Create(Screen::Width(), Screen::Height());
-    still->Filter = TextureFilter::Point;
-    _backgroundImage->SetTexture(still);
-    _snapshotCamera->TargetTexture = still;
+    _renderTexture = RenderTexture::Create(Screen::Width(), Screen::Height());
+    _renderTexture->Filter = TextureFilter::Point;
+    _backgroundImage->SetTexture(_renderTexture);
+    _snapshotCamera->TargetTexture = _renderTexture;
     DefaultRenderSettings = SceneLighting::Capture();
 
     LevelManager::LevelDataLoaded.Add(this, &MiniGameSystemManager::OnLevelDataLoaded);
@@ -69,23 +70,23 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel,
 }
 
 void MiniGameSystemManager::Subscribe(MiniGameManager& game) {
-    const MiniGameTypes kind = game.GameType();
     _playSubscriptions = std::make_unique<Tracked>();
     Tracked* play = _playSubscriptions.get();
 
     game.Started.Add(play, [this] { OnMiniGameStarted(); });
-    game.FrontMicroGameStarted.Add(play, [kind] { FrontMicroGameStarted(kind); });
+    game.FrontMicroGameStarted.Add(play, [this] { OnFrontMicroGameStarted(); });
     game.FrontMicroGameFinished.Add(play, [this] { OnFrontMicroGameFinished(); });
     game.RewardedPopupOpening.Add(play, [this] { OnRewardedPopupOpening(); });
-    game.Scored.Add(play, std::cref(MiniGameScored));
-    game.SecondaryScored.Add(play, std::cref(MiniGameSecondaryScored));
+    game.Scored.Add(play, [this](int amount, const FeedbackList& feedback) { OnMiniGameScored(amount, feedback); });
+    game.SecondaryScored.Add(
+        play, [this](int amount, const FeedbackList& feedback) { OnMiniGameSecondaryScored(amount, feedback); });
     game.Finished.Add(play, [this](bool won, DictionaryPtr parameters) { OnMiniGameFinished(won, parameters); });
     game.RestartedInternally.Add(play, [this] { OnRestartedInternally(); });
 
     // These are still heard during the disposal.
-    game.EndMicroGameStarted.Add(this, [kind] { EndMicroGameStarted(kind); });
-    game.EndMicroGameFinished.Add(this, [kind] { EndMicroGameFinished(kind); });
-    game.InGameKeyCollected.Add(this, std::cref(MiniGameInGameKeyCollected));
+    game.EndMicroGameStarted.Add(this, &MiniGameSystemManager::OnEndMicroGameStarted);
+    game.EndMicroGameFinished.Add(this, &MiniGameSystemManager::OnEndMicroGameFinished);
+    game.InGameKeyCollected.Add(this, &MiniGameSystemManager::OnMiniGameInGameKeyCollected);
 }
 
 bool MiniGameSystemManager::IsMiniGameRunning() const {
@@ -95,6 +96,30 @@ bool MiniGameSystemManager::IsMiniGameRunning() const {
 void MiniGameSystemManager::OnMiniGameStarted() {
     MiniGameStarted(CurrentMiniGameManager->GameType());
     if (CurrentMiniGameManager->HideRestartButton()) MiniGameStartedWithHideRestartOption();
+}
+
+void MiniGameSystemManager::OnFrontMicroGameStarted() {
+    FrontMicroGameStarted(CurrentMiniGameManager->GameType());
+}
+
+void MiniGameSystemManager::OnEndMicroGameStarted() {
+    EndMicroGameStarted(CurrentMiniGameManager->GameType());
+}
+
+void MiniGameSystemManager::OnEndMicroGameFinished() {
+    EndMicroGameFinished(CurrentMiniGameManager->GameType());
+}
+
+void MiniGameSystemManager::OnMiniGameScored(int amount, const FeedbackList& feedback) {
+    MiniGameScored(amount, feedback);
+}
+
+void MiniGameSystemManager::OnMiniGameSecondaryScored(int amount, const FeedbackList& feedback) {
+    MiniGameSecondaryScored(amount, feedback);
+}
+
+void MiniGameSystemManager::OnMiniGameInGameKeyCollected(Vec3 screenPoint, Quat rotation) {
+    MiniGameInGameKeyCollected(screenPoint, rotation);
 }
 
 void MiniGameSystemManager::OnLevelSessionStarted() {

@@ -52,8 +52,14 @@ private:
     void OnLevelRestarted();
     void OnLevelSessionStarted();
     void OnMiniGameStarted();
+    void OnFrontMicroGameStarted();
     void OnFrontMicroGameFinished();
+    void OnEndMicroGameStarted();
+    void OnEndMicroGameFinished();
     void OnRewardedPopupOpening();
+    void OnMiniGameScored(int amount, const FeedbackList& feedback);
+    void OnMiniGameSecondaryScored(int amount, const FeedbackList& feedback);
+    void OnMiniGameInGameKeyCollected(Vec3 screenPoint, Quat rotation);
     void OnRestartedInternally();
     void OnMiniGameFinished(bool isSuccessful, DictionaryPtr parameters);
     void OnOpenLighttAndShadowSettingsOverridable(const ILightAndShadowSettingsOverridable& room);
@@ -66,7 +72,10 @@ private:
     void Snapshot(Ref<Camera> targetCamera, bool isInstant, Action onComplete);
     void ReleaseTime() const;
 
+    static inline Ref<MiniGameSystemManager> _instance;
     std::vector<MiniGamePrefab> _miniGamePrefabs;
+    /// Of the screen's size when the host starts; the still is drawn into it.
+    std::shared_ptr<RenderTexture> _renderTexture;
     /// Owns the subscriptions that end as soon as a disposal begins.
     std::unique_ptr<Tracked> _playSubscriptions;
     bool _isChestRoomOpen = false;

@@ -6,11 +6,11 @@
 
 void SoundManager::Initialize(const SoundManagerSoundsList& list) {
     _instance = this;
-    for (size_t i = 0; i < list.AudioClips.size(); ++i) _audioClips[SoundTypes(i)] = list.AudioClips[i];
+    for (size_t i = 0; i < list.AudioClips.size(); ++i) AudioClips[SoundTypes(i)] = list.AudioClips[i];
     for (int priority = 0; priority < maxSoundPlaySimultaneously; ++priority) {
         auto& source = Object().Add<AudioSource>();
         InitAudioSource(source, priority);
-        _sourceList.emplace_back(source);
+        sourceList.emplace_back(source);
     }
 }
 
@@ -53,19 +53,19 @@ void SoundManager::PlayForAWhile(SoundTypes soundType, float duration, float fre
 
 void SoundManager::StopAll(bool fadeOut, float fadeDuration) {
     if (!CanPlay()) return;
-    for (PooledAudioSource& pooled : _instance->_sourceList) pooled.Stop(fadeOut, fadeDuration);
+    for (PooledAudioSource& pooled : _instance->sourceList) pooled.Stop(fadeOut, fadeDuration);
 }
 
 void SoundManager::StopSound(SoundTypes soundType, bool fadeOut, float fadeDuration) {
     if (!CanPlay()) return;
-    for (PooledAudioSource& pooled : _instance->_sourceList) {
+    for (PooledAudioSource& pooled : _instance->sourceList) {
         if (pooled.currentSound == soundType) pooled.Stop(fadeOut, fadeDuration);
     }
 }
 
 void SoundManager::UpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch, float volumeMultiplier) {
     if (!CanPlay()) return;
-    for (PooledAudioSource& pooled : _instance->_sourceList) {
+    for (PooledAudioSource& pooled : _instance->sourceList) {
         if (pooled.currentSound != soundType) continue;
         pooled.source->Pitch = pitch;
         pooled.source->Volume *= volumeMultiplier;
@@ -82,7 +82,7 @@ PooledAudioSource& SoundManager::PickMostAvailableSource(SoundTypes type, float 
     PooledAudioSource& pooled = MostAvailableSource(type);
     pooled.Reset();
     pooled.source->Volume = _defaultMasterVolume * volumeMultipler;
-    pooled.source->Clip = _audioClips.at(type);
+    pooled.source->Clip = AudioClips.at(type);
     pooled.source->Pitch = pitch;
     pooled.source->Loop = playInLoop;
     pooled.currentSound = type;
@@ -95,12 +95,12 @@ PooledAudioSource& SoundManager::MostAvailableSource(SoundTypes type) {
         if (pooled.currentSound == type) return 1;
         return pooled.IsPlayingSequence ? 3 : 2;
     };
-    if (_sourceList.empty()) throw std::out_of_range("The sound pool has no sources.");
-    return *std::ranges::min_element(_sourceList, {}, cost);
+    if (sourceList.empty()) throw std::out_of_range("The sound pool has no sources.");
+    return *std::ranges::min_element(sourceList, {}, cost);
 }
 
 void SoundManager::SilenceAll() {
-    for (PooledAudioSource& pooled : _sourceList) {
+    for (PooledAudioSource& pooled : sourceList) {
         pooled.source->Stop();
         pooled.IsPlayingSequence = false;
     }

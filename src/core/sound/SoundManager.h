@@ -49,7 +49,7 @@ private:
                                  bool randomPitch, std::function<bool()> interruptCondition);
 
     static inline Ref<SoundManager> _instance;
-    std::map<SoundTypes, AudioClipPtr> _audioClips;
-    std::deque<PooledAudioSource> _sourceList;
+    std::map<SoundTypes, AudioClipPtr> AudioClips;
+    std::deque<PooledAudioSource> sourceList;
     bool _sequenceStarts = false;
 };

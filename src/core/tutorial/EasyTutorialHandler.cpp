@@ -9,21 +9,21 @@ TutorialManager::HandMovementData EasyTutorialHandler::HandMovementDataWithTrans
 }
 
 void EasyTutorialHandler::ShowTutorial(int index, float delay) {
-    _pendingShow.Cancel();
-    _pendingShow = Tween::Delay(this, delay, [this, index] {
+    _tweenWrapper.Cancel();
+    _tweenWrapper = Tween::Delay(this, delay, [this, index] {
         TutorialManager::ShowHand(_tutorialPhases.at(size_t(index)).ToHandMovementData());
     });
 }
 
 void EasyTutorialHandler::ShowWithCustomCamera(int index, Ref<Camera> camera, float delay) {
-    _pendingShow.Cancel();
+    _tweenWrapper.Cancel();
     auto movement = _tutorialPhases.at(size_t(index)).ToHandMovementData();
     movement.RenderingCam = camera;
-    _pendingShow = Tween::Delay(this, delay, [movement] { TutorialManager::ShowHand(movement); });
+    _tweenWrapper = Tween::Delay(this, delay, [movement] { TutorialManager::ShowHand(movement); });
 }
 
 void EasyTutorialHandler::Finish() {
-    _pendingShow.Cancel();
+    _tweenWrapper.Cancel();
     TutorialManager::HideHand();
 }
 

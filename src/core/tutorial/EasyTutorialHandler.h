@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/tutorial/TutorialManager.h"
-#include "engine/motion/Tween.h"
+#include "core/utilities/TweenWrapper.h"
 
 namespace GameMechBehaviours::Tutorial {
 
@@ -27,7 +27,8 @@ public:
     void Finish();
 
 private:
-    Tween _pendingShow;
+    /// The show that waits for its delay.
+    Utilities::TweenWrapper _tweenWrapper;
 };
 
 }  // namespace GameMechBehaviours::Tutorial
