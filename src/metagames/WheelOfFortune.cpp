@@ -307,6 +307,7 @@ void WheelOfFortuneManager::OnTurnComplete() {
     }
     if (_freeSpinCounter != _wheelTurnChance) {
         _animInProgress = false;
+        // Its press switched it off; with more than one free spin it must take the next press too.
         level.TurnButton->Enable();
         return;
     }
