@@ -30,13 +30,13 @@ constexpr uint8_t AllTypes = 0x1f;
 
 /// The one instance's state. Settings are atomic, since every logging thread reads them.
 struct Instance {
-    std::atomic<bool> stopAfterAnyException = true;
-    std::atomic<int> maxTrackedLogCount = 200;
-    std::atomic<uint8_t> allowedLogs = AllTypes;
+    std::atomic<bool> _stopAfterAnyException = true;
+    std::atomic<int> _maxTrackedLogCount = 200;
+    std::atomic<uint8_t> _allowedLogs = AllTypes;
 
-    std::mutex queueMutex;  // the capture lock: guards `logs` and `isActivelyTracking`
-    std::optional<std::vector<LogEntryPtr>> logs = std::vector<LogEntryPtr>();
-    bool isActivelyTracking = true;
+    std::mutex _queueMutex;  // the capture lock: guards `_logs` and `_isActivelyTracking`
+    std::optional<std::vector<LogEntryPtr>> _logs = std::vector<LogEntryPtr>();
+    bool _isActivelyTracking = true;
 
     std::atomic<bool> attached = false;
     std::atomic<bool> granted = false;
@@ -46,8 +46,8 @@ struct Instance {
 Instance* _instance = nullptr;
 
 struct MainThreadActions {
-    std::mutex mutex;
-    std::deque<std::function<void()>> actions;
+    std::mutex _mainThreadActionsMutex;
+    std::deque<std::function<void()>> _mainThreadActions;
 };
 MainThreadActions& Actions() {
     static MainThreadActions* actions = new MainThreadActions;
@@ -94,13 +94,13 @@ void OnLogTypeHandlingIsChanged(const std::set<LogType>& types) {
     if (!_instance || !_instance->attached) return;
     uint8_t bits = 0;
     for (const LogType type : types) bits |= Bit(type);
-    _instance->allowedLogs = bits;
+    _instance->_allowedLogs = bits;
 }
 void OnMaxTrackedLogCountIsChanged(int count) {
-    if (_instance && _instance->attached) _instance->maxTrackedLogCount = std::max(count, 1);
+    if (_instance && _instance->attached) _instance->_maxTrackedLogCount = std::max(count, 1);
 }
 void OnStopAfterAnyExceptionFlagIsChanged(bool flag) {
-    if (_instance && _instance->attached) _instance->stopAfterAnyException = flag;
+    if (_instance && _instance->attached) _instance->_stopAfterAnyException = flag;
 }
 
 }  // namespace
@@ -159,22 +159,25 @@ void InGameConsole::InGameConsoleInit() {
     std::atexit(&InGameConsole::WaitForWorkers);
     AttachConsole();
     InGameConsoleViewManager::Instance();
-    InGameConsoleViewManager::StartCoroutineOnMain(&InGameConsole::DoAfterIDGottenRoutine);
+    DoAfterIDGotten([](const std::string& id) {
+        // The answer may come on any thread; the decision is made on the main thread.
+        InGameConsoleViewManager::StartCoroutineOnMain([id]() -> Routine {
+            return [](std::string advertisingId) -> Routine {
+                InGameConsole::Decide(advertisingId);
+                co_return;
+            }(id);
+        });
+    });
 }
 
-Routine InGameConsole::DoAfterIDGottenRoutine() {
+void InGameConsole::DoAfterIDGotten(std::function<void(const std::string&)> decide) {
+    InGameConsoleViewManager::StartCoroutineOnMain(
+        [decide = std::move(decide)] { return DoAfterIDGottenRoutine(decide); });
+}
+
+Routine InGameConsole::DoAfterIDGottenRoutine(std::function<void(const std::string&)> decide) {
     // Without an attribution service there is nobody to ask, and the gate never decides.
-    if (Services::Installed().attribution) {
-        Services::GetAttribution().RequestAdvertisingId([](const std::string& id) {
-            // The answer may come on any thread; the decision is made on the main thread.
-            InGameConsoleViewManager::StartCoroutineOnMain([id]() -> Routine {
-                return [](std::string advertisingId) -> Routine {
-                    InGameConsole::Decide(advertisingId);
-                    co_return;
-                }(id);
-            });
-        });
-    }
+    if (Services::Installed().attribution) Services::GetAttribution().RequestAdvertisingId(std::move(decide));
     co_await NextFrame();
 }
 
@@ -203,14 +206,14 @@ void InGameConsole::RefuseAccess() {
     if (!_instance) return;
     DeAttachConsole();
     {
-        const std::scoped_lock lock(_instance->queueMutex);
-        _instance->logs.reset();
-        _instance->isActivelyTracking = false;
+        const std::scoped_lock lock(_instance->_queueMutex);
+        _instance->_logs.reset();
+        _instance->_isActivelyTracking = false;
     }
     // Nobody will ever drain them.
     MainThreadActions& queue = Actions();
-    const std::scoped_lock lock(queue.mutex);
-    queue.actions.clear();
+    const std::scoped_lock lock(queue._mainThreadActionsMutex);
+    queue._mainThreadActions.clear();
 }
 
 void InGameConsole::WaitForWorkers() {
@@ -242,13 +245,13 @@ void InGameConsole::OnLogMessageReceived(const LogMessage& message) {
         InGameConsoleLogEntry{message.type, message.text, message.stackTrace});
     if (message.type == LogType::Exception || message.type == LogType::Assert) {
         ExceptionOccured();
-        if (_instance->stopAfterAnyException) {
+        if (_instance->_stopAfterAnyException) {
             AddLogThreaded(std::move(entry));
             DeAttachConsole();
             return;
         }
     }
-    if (_instance->allowedLogs & Bit(message.type)) AddLogThreaded(std::move(entry));
+    if (_instance->_allowedLogs & Bit(message.type)) AddLogThreaded(std::move(entry));
 }
 
 void InGameConsole::AddLogThreaded(LogEntryPtr entry) {
@@ -257,10 +260,10 @@ void InGameConsole::AddLogThreaded(LogEntryPtr entry) {
 }
 
 void InGameConsole::RecordEntry(const LogEntryPtr& entry) {
-    const std::scoped_lock lock(_instance->queueMutex);
-    if (!_instance->isActivelyTracking || !_instance->logs) return;
-    std::vector<LogEntryPtr>& logs = *_instance->logs;
-    const int excess = int(logs.size()) - _instance->maxTrackedLogCount;
+    const std::scoped_lock lock(_instance->_queueMutex);
+    if (!_instance->_isActivelyTracking || !_instance->_logs) return;
+    std::vector<LogEntryPtr>& logs = *_instance->_logs;
+    const int excess = int(logs.size()) - _instance->_maxTrackedLogCount;
     const bool shifted = excess >= 0;
     if (shifted) logs.erase(logs.begin(), logs.begin() + std::min<size_t>(size_t(excess) + 1, logs.size()));
     ListExtensions::EnqueueToList(logs, entry);
@@ -274,34 +277,34 @@ void InGameConsole::RecordEntry(const LogEntryPtr& entry) {
 
 std::vector<LogEntryPtr> InGameConsole::Logs() {
     if (!_instance) return {};
-    const std::scoped_lock lock(_instance->queueMutex);
-    return _instance->logs.value_or(std::vector<LogEntryPtr>());
+    const std::scoped_lock lock(_instance->_queueMutex);
+    return _instance->_logs.value_or(std::vector<LogEntryPtr>());
 }
 
 int InGameConsole::LogCount() {
     if (!_instance) return 0;
-    const std::scoped_lock lock(_instance->queueMutex);
-    return _instance->logs ? int(_instance->logs->size()) : 0;
+    const std::scoped_lock lock(_instance->_queueMutex);
+    return _instance->_logs ? int(_instance->_logs->size()) : 0;
 }
 
 bool InGameConsole::TryGetLogItem(int index, LogEntryPtr& entry) {
     if (!_instance) return false;
-    const std::scoped_lock lock(_instance->queueMutex);
-    if (!_instance->logs || index < 0 || index >= int(_instance->logs->size())) return false;
-    entry = (*_instance->logs)[size_t(index)];
+    const std::scoped_lock lock(_instance->_queueMutex);
+    if (!_instance->_logs || index < 0 || index >= int(_instance->_logs->size())) return false;
+    entry = (*_instance->_logs)[size_t(index)];
     return true;
 }
 
 bool InGameConsole::StopAfterAnyException() {
-    return _instance && _instance->stopAfterAnyException;
+    return _instance && _instance->_stopAfterAnyException;
 }
 
 // The main-thread queue
 
 void InGameConsole::RunOnMainThread(std::function<void()> action) {
     MainThreadActions& queue = Actions();
-    const std::scoped_lock lock(queue.mutex);
-    queue.actions.push_back(std::move(action));
+    const std::scoped_lock lock(queue._mainThreadActionsMutex);
+    queue._mainThreadActions.push_back(std::move(action));
 }
 
 void InGameConsole::RunCoroutineOnMainThread(RoutineFactory factory) {
@@ -310,8 +313,8 @@ void InGameConsole::RunCoroutineOnMainThread(RoutineFactory factory) {
 
 bool InGameConsole::HasQueuedActions() {
     MainThreadActions& queue = Actions();
-    const std::scoped_lock lock(queue.mutex);
-    return !queue.actions.empty();
+    const std::scoped_lock lock(queue._mainThreadActionsMutex);
+    return !queue._mainThreadActions.empty();
 }
 
 Routine InGameConsole::ExecuteOnMainThread() {
@@ -319,10 +322,10 @@ Routine InGameConsole::ExecuteOnMainThread() {
     while (true) {
         std::function<void()> action;
         {
-            const std::scoped_lock lock(queue.mutex);
-            if (queue.actions.empty()) break;
-            action = std::move(queue.actions.front());
-            queue.actions.pop_front();
+            const std::scoped_lock lock(queue._mainThreadActionsMutex);
+            if (queue._mainThreadActions.empty()) break;
+            action = std::move(queue._mainThreadActions.front());
+            queue._mainThreadActions.pop_front();
         }
         Log::Guard(action);
     }

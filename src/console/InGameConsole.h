@@ -111,7 +111,9 @@ private:
     static void OnLogMessageReceived(const LogMessage& message);
     static void AddLogThreaded(LogEntryPtr entry);
     static void RecordEntry(const LogEntryPtr& entry);
-    static Routine DoAfterIDGottenRoutine();
+    /// Asks the attribution service for the advertising id, on the main thread in a later frame, and hands it on.
+    static void DoAfterIDGotten(std::function<void(const std::string&)> decide);
+    static Routine DoAfterIDGottenRoutine(std::function<void(const std::string&)> decide);
 };
 
 /// The allow-list: "InGameConsole/Config", a JSON object whose "_hashedIDFAs" lists the digests of the devices that

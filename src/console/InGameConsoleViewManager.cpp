@@ -16,8 +16,8 @@ const Color ExceptionColor{1, 0, 1, 1};
 /// Both queues are filled from other threads and emptied on the main thread.
 struct Queues {
     std::mutex mutex;
-    std::deque<RoutineFactory> routines;
-    std::deque<std::pair<std::function<bool()>, RoutineFactory>> loopedRoutines;
+    std::deque<RoutineFactory> _mainThreadRoutines;
+    std::deque<std::pair<std::function<bool()>, RoutineFactory>> _mainThreadLoopedRoutines;
 };
 Queues& TheQueues() {
     static Queues* queues = new Queues;
@@ -27,30 +27,30 @@ Queues& TheQueues() {
 std::optional<RoutineFactory> TakeRoutine() {
     Queues& queues = TheQueues();
     const std::scoped_lock lock(queues.mutex);
-    if (queues.routines.empty()) return std::nullopt;
-    RoutineFactory factory = std::move(queues.routines.front());
-    queues.routines.pop_front();
+    if (queues._mainThreadRoutines.empty()) return std::nullopt;
+    RoutineFactory factory = std::move(queues._mainThreadRoutines.front());
+    queues._mainThreadRoutines.pop_front();
     return factory;
 }
 
 std::optional<std::pair<std::function<bool()>, RoutineFactory>> TakeLoopedRoutine() {
     Queues& queues = TheQueues();
     const std::scoped_lock lock(queues.mutex);
-    if (queues.loopedRoutines.empty()) return std::nullopt;
-    auto pair = std::move(queues.loopedRoutines.front());
-    queues.loopedRoutines.pop_front();
+    if (queues._mainThreadLoopedRoutines.empty()) return std::nullopt;
+    auto pair = std::move(queues._mainThreadLoopedRoutines.front());
+    queues._mainThreadLoopedRoutines.pop_front();
     return pair;
 }
 
 bool HasRoutines() {
     Queues& queues = TheQueues();
     const std::scoped_lock lock(queues.mutex);
-    return !queues.routines.empty();
+    return !queues._mainThreadRoutines.empty();
 }
 bool HasLoopedRoutines() {
     Queues& queues = TheQueues();
     const std::scoped_lock lock(queues.mutex);
-    return !queues.loopedRoutines.empty();
+    return !queues._mainThreadLoopedRoutines.empty();
 }
 
 InGameConsoleView* _instance = nullptr;
@@ -119,13 +119,13 @@ InGameConsoleView& InGameConsoleViewManager::Instance() {
 void InGameConsoleViewManager::StartCoroutineOnMain(RoutineFactory factory) {
     Queues& queues = TheQueues();
     const std::scoped_lock lock(queues.mutex);
-    queues.routines.push_back(std::move(factory));
+    queues._mainThreadRoutines.push_back(std::move(factory));
 }
 
 void InGameConsoleViewManager::StartLoopedCoroutineOnMain(std::function<bool()> condition, RoutineFactory factory) {
     Queues& queues = TheQueues();
     const std::scoped_lock lock(queues.mutex);
-    queues.loopedRoutines.emplace_back(std::move(condition), std::move(factory));
+    queues._mainThreadLoopedRoutines.emplace_back(std::move(condition), std::move(factory));
 }
 
 void InGameConsoleViewManager::Initialize() {

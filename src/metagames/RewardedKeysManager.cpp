@@ -45,8 +45,8 @@ void RewardedKeysManager::Initialize() {
     LevelManager::LevelSessionCompleted.Add(this, &RewardedKeysManager::OnLevelSessionCompleted);
     BaseChestBehaviour::ChestOpened.Add(this, &RewardedKeysManager::OnChestOpened);
 
-    _room = Object().GetInChildren<::ChestOpeningMetaMiniGameManager>(true);
-    _room->ChestGameFinished.Add(this, &RewardedKeysManager::OnChestGameFinished);
+    _currentChestOpeningMetaMiniGameManager = Object().GetInChildren<::ChestOpeningMetaMiniGameManager>(true);
+    _currentChestOpeningMetaMiniGameManager->ChestGameFinished.Add(this, &RewardedKeysManager::OnChestGameFinished);
     // The game starts once remote configuration has come, so the switch has its remote value by now.
     OpenKeySlotsIfSwitchedOn();
 }
@@ -161,9 +161,9 @@ void RewardedKeysManager::EnterRoom() {
         game->MiniGameCamera()->Object().SetActive(false);
         if (const auto canvas = game->MiniGameCanvas()) canvas->SetEnabled(false);
     }
-    _room->Open();
+    _currentChestOpeningMetaMiniGameManager->Open();
     RewardedGameOpened();
-    ChestMiniGameOpening(*_room);
+    ChestMiniGameOpening(*_currentChestOpeningMetaMiniGameManager);
 }
 
 void RewardedKeysManager::CloseChestGame() {
@@ -183,7 +183,7 @@ void RewardedKeysManager::ReturnToGame() {
         game->MiniGameCamera()->Object().SetActive(true);
         if (const auto canvas = game->MiniGameCanvas()) canvas->SetEnabled(true);
     }
-    _room->Close();
+    _currentChestOpeningMetaMiniGameManager->Close();
     RewardedGameClosed();
 }
 

@@ -17,7 +17,8 @@ public:
     static constexpr float FinishAfterRoomSeconds = 1;
 
     static inline Event<> RewardedGameOpening, RewardedGameOpened, RewardedGameClosed;
-    static inline Event<const ILightAndShadowSettingsOverridable&> ChestMiniGameOpening;
+    /// The chest room, right after `RewardedGameOpened`.
+    static inline Event<const ::ChestOpeningMetaMiniGameManager&> ChestMiniGameOpening;
     /// A key was won, from the balloon or in a mini-game.
     static inline Event<> BubblePopped;
     /// Money from key-opened chests since the launch, for analytics.
@@ -35,7 +36,7 @@ public:
     static int CollectedKeyCountOnThisLevel();
     static bool ThisLevelKeysAreEnabled();
     static Ref<::ChestOpeningMetaMiniGameManager> ChestOpeningMetaMiniGameManager() {
-        return _instance ? _instance->_room : nullptr;
+        return _instance ? _instance->_currentChestOpeningMetaMiniGameManager : nullptr;
     }
     /// Between the third key and the return to the game.
     static bool IsChestRoomVisited() { return _instance && _instance->_visiting; }
@@ -59,7 +60,7 @@ private:
     void ResumeWaitingFinish();
 
     static inline Ref<RewardedKeysManager> _instance;
-    Ref<::ChestOpeningMetaMiniGameManager> _room;
+    Ref<::ChestOpeningMetaMiniGameManager> _currentChestOpeningMetaMiniGameManager;
     Utilities::TweenWrapper _transformSyncWrapper;
     /// The rest of a finish that waits for the room to close.
     Action _waitingFinish;

@@ -164,7 +164,7 @@ void Wheel::HapticTick() {
 
 void SoftWheel::RotateWheel() {
     if (rotateStarted) return;
-    _selectedSlice = Spin(Random::Range(0, SliceCount), _softRotateTween);
+    _selectedSlice = Spin(Random::Range(0, SliceCount), _rotateTween);
 }
 
 void SoftWheel::Land(Slice&) {
@@ -177,7 +177,7 @@ void RewardedWheel::RotateWheel() {
     _animator->Play("Mega_Wheel_Gold_Shine");
     int sixths = Random::Range(0, SliceCount);
     if (_notPickedYet) sixths = 0;
-    Spin(sixths, _megaRotateTween);
+    Spin(sixths, _rotateTween);
 }
 
 void RewardedWheel::SetRewObject(const GameObject& templateObject) {
@@ -307,6 +307,7 @@ void WheelOfFortuneManager::OnTurnComplete() {
     }
     if (_freeSpinCounter != _wheelTurnChance) {
         _animInProgress = false;
+        // Its press switched it off; with more than one free spin it must take the next press too.
         level.TurnButton->Enable();
         return;
     }

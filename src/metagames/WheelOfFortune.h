@@ -86,6 +86,8 @@ protected:
     virtual void Land(Slice& slice);
 
     bool rotateStarted = false;
+    /// The winning slice of the running spin, where a kind of wheel keeps it.
+    Ref<Slice> _selectedSlice;
     Utilities::TweenWrapper _rotateTween, _scaleTween;
 
 private:
@@ -103,8 +105,8 @@ protected:
     void Land(Slice& slice) override;
 
 private:
-    Ref<Slice> _selectedSlice;
-    Utilities::TweenWrapper _softRotateTween;
+    /// Its own, apart from the one of `Wheel`.
+    Utilities::TweenWrapper _rotateTween;
 };
 
 /// The mega wheel, spun for an ad. With an object on its main slice it always lands there.
@@ -121,7 +123,8 @@ public:
 
 private:
     bool _notPickedYet = false;
-    Utilities::TweenWrapper _megaRotateTween;
+    /// Its own, apart from the one of `Wheel`.
+    Utilities::TweenWrapper _rotateTween;
 };
 
 /// A 3D button of the wheel screen. Triggers "Open", "Close" and "Spin"; its animation says "Closed" at the end.

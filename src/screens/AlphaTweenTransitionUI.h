@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/utilities/TweenWrapper.h"
 #include "screens/TransitionUI.h"
 
@@ -12,6 +14,10 @@ protected:
     void OnAfterOpen(const Value&) override {}
     void OnBeforeClose() override {}
     void OnAfterClose() override {}
+
+private:
+    /// A tween transition waits for no animation event.
+    void OnAnimEventOccured(const std::string& /*key*/) {}
 };
 
 class Image;

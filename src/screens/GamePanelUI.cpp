@@ -15,10 +15,12 @@
 
 namespace {
 
-GamePanelFeedbackHandler* FirstOfType(const std::vector<GamePanelFeedbackHandler*>& handlers,
-                                      FeedbackHandlerType type) {
-    const auto found = std::ranges::find(handlers, type, &GamePanelFeedbackHandler::FeedbackHandlerType);
-    return found == handlers.end() ? nullptr : *found;
+Ref<GamePanelFeedbackHandler> FirstOfType(const std::vector<Ref<GamePanelFeedbackHandler>>& handlers,
+                                          FeedbackHandlerType type) {
+    for (const auto& handler : handlers) {
+        if (handler->FeedbackHandlerType == type) return handler;
+    }
+    return nullptr;
 }
 
 void ShowChange(GamePanelFeedbackHandler& handler, int score, const FeedbackList& feedback) {
@@ -70,9 +72,10 @@ void GamePanelUI::SetListening(bool listening) {
 }
 
 void GamePanelUI::FindFeedbackHandlers() {
-    const auto handlers = Object().GetAllInChildren<GamePanelFeedbackHandler>(true);
-    _primaryFeedbackHandler = FirstOfType(handlers, FeedbackHandlerType::Primary);
-    _secondaryFeedbackHandler = FirstOfType(handlers, FeedbackHandlerType::Secondary);
+    const auto found = Object().GetAllInChildren<GamePanelFeedbackHandler>(true);
+    _feedbackHandlers.assign(found.begin(), found.end());
+    _primaryFeedbackHandler = FirstOfType(_feedbackHandlers, FeedbackHandlerType::Primary);
+    _secondaryFeedbackHandler = FirstOfType(_feedbackHandlers, FeedbackHandlerType::Secondary);
 }
 
 void GamePanelUI::RefreshVibrationIcons() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/FeedbackType.h"
 #include "screens/PanelUI.h"
 
@@ -43,6 +45,8 @@ private:
     void OnRewardedGameOpened();
     void OnRewardedGameClosed();
 
+    /// Every handler below the panel, inactive ones included, as found at the last opening.
+    std::vector<Ref<GamePanelFeedbackHandler>> _feedbackHandlers;
     Ref<GamePanelFeedbackHandler> _primaryFeedbackHandler, _secondaryFeedbackHandler;
     bool _restartShownBeforeChestRoom = false;
 };

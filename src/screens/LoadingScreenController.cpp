@@ -1,5 +1,7 @@
 #include "screens/LoadingScreenController.h"
 
+#include <utility>
+
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
@@ -17,6 +19,7 @@ constexpr float FinalDelay = 1, FinalSeconds = 0.75f;
 }  // namespace
 
 void LoadingScreenController::OnCreate() {
+    _listensForTracking = !QuellarSDK::IsEventEmitted(TrackingResolved);
     QuellarSDK::DoIfOrWhenOccured(TrackingResolved, {this, &LoadingScreenController::OnATTResulted});
     StartRoutine(FillIdly());
     _startTime = Time::Real();
@@ -28,13 +31,20 @@ void LoadingScreenController::OnUpdate() {
     StartFinalFill();
 }
 
+// An event that had come before we asked runs its handler at once and leaves no listener behind. Nobody else need
+// ever have listened to it then, and the bus throws on removing a listener from a name that it has never had.
 void LoadingScreenController::OnATTResulted() {
-    QuellarSDK::RemoveListener(TrackingResolved, this, &LoadingScreenController::OnATTResulted);
+    if (std::exchange(_listensForTracking, false)) {
+        QuellarSDK::RemoveListener(TrackingResolved, this, &LoadingScreenController::OnATTResulted);
+    }
+    _listensForConfiguration = !QuellarSDK::IsEventEmitted(ConfigurationFetched);
     QuellarSDK::DoIfOrWhenOccured(ConfigurationFetched, {this, &LoadingScreenController::OnRCFetchingComplete});
 }
 
 void LoadingScreenController::OnRCFetchingComplete() {
-    QuellarSDK::RemoveListener(ConfigurationFetched, this, &LoadingScreenController::OnRCFetchingComplete);
+    if (std::exchange(_listensForConfiguration, false)) {
+        QuellarSDK::RemoveListener(ConfigurationFetched, this, &LoadingScreenController::OnRCFetchingComplete);
+    }
     _mainSceneLoaded = true;
     _fetchComplete = true;
 }

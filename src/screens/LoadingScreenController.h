@@ -24,6 +24,8 @@ private:
     Routine DestroyAtEndOfFrame();
 
     bool _gameLoaded = false, _mainSceneLoaded = false, runOnce = true;
+    /// Whether each handler waits on the bus, rather than having run at once.
+    bool _listensForTracking = false, _listensForConfiguration = false;
     std::optional<bool> _fetchComplete;
     double _startTime = 0;
 };

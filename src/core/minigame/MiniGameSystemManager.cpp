@@ -42,8 +42,8 @@ void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& list) {
     LevelManager::LevelDataLoaded.Add(this, &MiniGameSystemManager::OnLevelDataLoaded);
     LevelManager::LevelRestarted.Add(this, &MiniGameSystemManager::OnLevelRestarted);
     LevelManager::LevelSessionStarted.Add(this, &MiniGameSystemManager::OnLevelSessionStarted);
-    RewardedKeysManager::ChestMiniGameOpening.Add(this,
-                                                  &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
+    RewardedKeysManager::ChestMiniGameOpening.Add(
+        this, [this](const ChestOpeningMetaMiniGameManager& room) { OnOpenLighttAndShadowSettingsOverridable(room); });
     RewardedKeysManager::RewardedGameClosed.Add(this, &MiniGameSystemManager::OnReturnToMinigame);
 }
 
