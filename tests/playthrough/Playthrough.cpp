@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "content/Catalogue.h"
 #include "core/config/GameConfig.h"
+#include "metagames/RewardedObjectManager.h"
 #include "playtest/Session.h"
 #include "screens/RewardedOptionPopupVariantUI.h"
 
@@ -99,6 +100,31 @@ TEST_P(AfterAWheel, TheGameIsPlayedAndWon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, AfterAWheel, testing::ValuesIn(FirstOfEachKind()), Name);
+
+/// Every level of a kind with rewarded items, once each.
+std::vector<Case> WithRewardedItems() {
+    std::vector<Case> cases;
+    for (const Case& level : Cases(false, {5})) {
+        if (RewardedObjectManager::GetItemCount(level.kind) > 1) cases.push_back(level);
+    }
+    return cases;
+}
+
+class WithTheSecondItem : public testing::TestWithParam<Case> {};
+
+/// A won item changes what the game builds: another suspect, rival, tool or level. Each must still play to a win.
+TEST_P(WithTheSecondItem, TheGameIsPlayedAndWon) {
+    Session session({.game = {.seed = GetParam().seed}, .level = GetParam().id});
+    RewardedObjectManager::Initialize();
+    RewardedObjectManager::Award(GetParam().kind, 1);
+    ASSERT_EQ(RewardedObjectManager::GetSelectedItem(GetParam().kind), 1);
+    const LevelReport level = session.PlayLevel();
+    EXPECT_EQ(level.id, GetParam().id);
+    EXPECT_TRUE(level.won);
+    EXPECT_EQ(Log::ExceptionCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, WithTheSecondItem, testing::ValuesIn(WithRewardedItems()), Name);
 
 /// From a fresh install, the built-in order is played entry by entry, micro-games, screens and popups included. The
 /// cases above play the levels it leaves out.

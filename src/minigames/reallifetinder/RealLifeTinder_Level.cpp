@@ -10,8 +10,10 @@ namespace {
 
 constexpr float StepUpDelay = 0.75f, InputBackDelay = 0.5f, CameraSpeed = 4;
 
-/// The normalised linear blend of two rotations, the shorter way round.
+/// The normalised linear blend of two rotations, the shorter way round. A long frame gives a factor above 1, which
+/// would swing the view past its target.
 Quat Nlerp(Quat from, Quat to, float t) {
+    t = Math::Clamp01(t);
     if (glm::dot(from, to) < 0) to = -to;
     return glm::normalize(from * (1 - t) + to * t);
 }

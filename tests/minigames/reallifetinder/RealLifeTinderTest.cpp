@@ -103,6 +103,14 @@ TEST(RealLifeTinder, NoChoiceLetsTheViewSettleAndKeepsThePersonWaiting) {
     EXPECT_FALSE(queue.input.inputDisabled);
 }
 
+TEST(RealLifeTinder, ALongFrameTurnsTheViewToTheBorderAndNoFurther) {
+    const Queue queue = Queue::Make(2);
+    queue.level.SetRightValue(1);
+    // The longest frame there is: its factor of 4/3 must not carry the view past the border.
+    Frame::Run(1.0 / 3);
+    EXPECT_NEAR(queue.level._camera->LocalEuler().y, queue.level.RightBorderCamY, 0.01f);
+}
+
 TEST(RealLifeTinder, ALoneSingleEndsTheGameThreeQuartersOfASecondAfterTheSwipe) {
     const Queue queue = Queue::Make(1);
     int finished = 0;
