@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "host/Window.h"
+#include "host/gl/GpuCache.h"
 
 namespace {
 
@@ -179,4 +180,41 @@ TEST(Picture, PaintedPicturesKeepTheirColoursWhenDrawnSmall) {
     // Half green over black, not over white or a dark fringe.
     EXPECT_NEAR(bottomRight.g, 128, 30);
     EXPECT_LT(bottomRight.r + bottomRight.b, 40);
+}
+
+// A level's pictures live on in function statics; the renderer lets its copies go once they are not drawn, and makes
+// them again when they come back.
+TEST(Picture, CopiesOfWhatIsNoLongerDrawnAreFreedAndMadeAgainWhenNeeded) {
+    host::Window window({.offscreen = true});
+    host::GpuCache cache;
+    const TexturePtr kept = Texture::Create(4, 4), idle = Texture::Create(4, 4);
+    cache.Bind(*kept);
+    cache.Bind(*idle);
+    for (int64_t frame = 0; frame <= host::GpuCache::IdleFrames; ++frame) {
+        Frame::Run();
+        cache.Bind(*kept);
+        cache.DropDead();
+    }
+    EXPECT_EQ(cache.TextureCount(), 1u);
+    cache.Bind(*idle);
+    EXPECT_EQ(cache.TextureCount(), 2u);
+
+    // Through the window's own renderer: a sprite hidden for longer than that shows its picture when it is back.
+    Camera& camera = GameObject::Create("Camera").SetPosition({0, 0, -5}).Add<Camera>();
+    camera.ClearFlags = CameraClearFlags::SolidColor;
+    camera.BackgroundColor = Colors::Black;
+    const SpritePtr red = Painter(8, 8).Rectangle({0, 0, 8, 8}, Color::Hex(0xff0000)).ToSprite();
+    GameObject& sprite = GameObject::Create("Sprite");
+    sprite.Add<SpriteRenderer>(red, Vec2(1));
+    const auto middle = [&] {
+        const TexturePtr shot = window.Capture();
+        return shot->Pixel(shot->Width() / 2, shot->Height() / 2);
+    };
+    EXPECT_GT(middle().r, 200);
+    sprite.SetActive(false);
+    for (int64_t frame = 0; frame <= host::GpuCache::IdleFrames; ++frame) Frame::Run();
+    EXPECT_LT(middle().r, 50);
+    sprite.SetActive(true);
+    Frame::Run();
+    EXPECT_GT(middle().r, 200);
 }

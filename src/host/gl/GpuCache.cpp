@@ -1,5 +1,7 @@
 #include "host/gl/GpuCache.h"
 
+#include "engine/Time.h"
+
 namespace host {
 namespace {
 
@@ -9,6 +11,7 @@ auto& EntryFor(Map& map, const Original& original) {
     if (const auto found = map.find(&original); found != map.end() && found->second.life.Ended()) map.erase(found);
     auto& entry = map[&original];
     entry.life = original.Life();
+    entry.lastUsed = Time::FrameCount();
     return entry;
 }
 
@@ -178,9 +181,13 @@ Surface* GpuCache::FindSurface(const Texture& texture) {
 }
 
 void GpuCache::DropDead() {
-    const auto isDead = [](const auto& entry) { return entry.second.life.Ended(); };
-    std::erase_if(_meshes, isDead);
-    std::erase_if(_textures, isDead);
+    const int64_t idleSince = Time::FrameCount() - IdleFrames;
+    std::erase_if(_meshes,
+                  [&](const auto& entry) { return entry.second.life.Ended() || entry.second.lastUsed < idleSince; });
+    std::erase_if(_textures, [&](const auto& entry) {
+        const TextureCopy& copy = entry.second;
+        return copy.life.Ended() || (!copy.surface && copy.lastUsed < idleSince);
+    });
 }
 
 }  // namespace host

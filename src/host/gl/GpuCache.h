@@ -30,7 +30,9 @@ private:
     GLuint _texture, _frames[2], _buffers[2];
 };
 
-/// The renderer's copies of meshes and textures: made at first use, and freed once the original is gone.
+/// The renderer's copies of meshes and textures: made at first use, and freed once the original is gone or has not
+/// been drawn for a while. Meshes and pictures live on in function statics after their level; the software renderer
+/// keeps its copies in main memory, so a lap of the levels would otherwise keep them all.
 class GpuCache {
 public:
     /// Binds the mesh and draws one of its slots.
@@ -40,16 +42,24 @@ public:
     Surface& SurfaceOf(const RenderTexture& texture);
     /// Null when nothing has been drawn into it.
     Surface* FindSurface(const Texture& texture);
+    /// Once a frame: frees the copies of what is gone and of what went undrawn for IdleFrames. What comes back is
+    /// copied again; surfaces stay, since their pictures cannot be made again.
     void DropDead();
+
+    static constexpr int64_t IdleFrames = 600;
+    size_t MeshCount() const { return _meshes.size(); }
+    size_t TextureCount() const { return _textures.size(); }
 
 private:
     struct MeshCopy {
         Lifetime life;
+        int64_t lastUsed = 0;
         GLuint layout = 0, buffers[2]{};
         ~MeshCopy();
     };
     struct TextureCopy {
         Lifetime life;
+        int64_t lastUsed = 0;
         GLuint id = 0;
         std::unique_ptr<Surface> surface;
         ~TextureCopy();
