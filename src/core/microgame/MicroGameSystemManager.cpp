@@ -23,9 +23,11 @@ bool MicroGameSystemManager::CheckMicroGameCanBeOpened(bool hasRewarded, MiniGam
 
 MicroGameManager& MicroGameSystemManager::InstantiateMicroGame(bool front) {
     const MicroGameTypes type = LevelManager::Session().MicroGameType(front);
-    MicroGameManager& game = *DormantCopy(type);
-    _dormantCopies.erase(type);
-    game.Object().SetParent(&Object());
+    const auto found = std::ranges::find(_microGames, type, &MicroGamePrefab::MicroGameType);
+    if (found == _microGames.end()) throw std::out_of_range("No template for the micro-game " + EnumName(type));
+    // A fresh copy: the dormant one stays on the shelf to answer later checks. Handing that one over made what the
+    // shelf held, and so every later level's objects, depend on whether the last check of its kind had said yes.
+    MicroGameManager& game = found->Prefab.Instantiate(Object());
     CurrentMicroGameManager = game;
     game.Started.Add(this, &MicroGameSystemManager::OnMicroGameStarted);
     game.Finished.Add(this, &MicroGameSystemManager::OnMicroGameFinished);

@@ -37,7 +37,8 @@ private:
 
     static inline Ref<MicroGameSystemManager> _instance;
     std::vector<MicroGamePrefab> _microGames;
-    /// Copies built to answer a check. Each sleeps below `_shelf` until it is the one that opens.
+    /// One copy of each kind that has been checked, built to answer checks and never opened. Each sleeps below
+    /// `_shelf` for as long as the system lasts, as a template would.
     std::map<MicroGameTypes, Ref<MicroGameManager>> _dormantCopies;
     Ref<GameObject> _shelf;
 };

@@ -11,7 +11,7 @@ std::vector<std::pair<size_t, Vec3>> Rope::Pins() const {
     for (const GameObject* child : Object().Children()) {
         if (!child->ActiveInHierarchy()) continue;
         for (const auto& component : child->Components()) {
-            const auto* attachment = dynamic_cast<const RopeAttachment*>(component.get());
+            const auto* attachment = ComponentCast<const RopeAttachment>(component.get());
             if (!attachment || !attachment->IsLive() || !attachment->Target) continue;
             const auto point = size_t(std::lround(Math::Clamp01(attachment->At) * float(links)));
             pins.emplace_back(point, attachment->Target->Position());

@@ -16,7 +16,7 @@ template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const GameObject& object) {
     std::vector<Ref<Component>> handlers;
     for (const auto& component : object.Components()) {
-        if (component->IsLive() && dynamic_cast<Handler*>(component.get())) handlers.emplace_back(component.get());
+        if (component->IsLive() && ComponentCast<Handler>(component.get())) handlers.emplace_back(component.get());
     }
     return handlers;
 }
@@ -31,7 +31,7 @@ template <class Handler>
 void Send(const Ref<GameObject>& object, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
     if (!object) return;
     for (const Ref<Component>& handler : HandlersOn<Handler>(*object)) {
-        if (handler && handler->IsLive()) Log::Guard([&] { (dynamic_cast<Handler&>(*handler).*hook)(event); });
+        if (handler && handler->IsLive()) Log::Guard([&] { (ComponentCast<Handler>(handler.Get())->*hook)(event); });
     }
 }
 

@@ -43,7 +43,7 @@ void Tell(const Collider& collider, Hook hook) {
     for (GameObject* object :
          {&collider.Object(), body && &body->Object() != &collider.Object() ? &body->Object() : nullptr}) {
         for (size_t i = 0; object && object->ActiveInHierarchy() && i < object->Components().size(); ++i) {
-            if (auto* listener = dynamic_cast<ContactListener*>(object->Components()[i].get()))
+            if (auto* listener = ComponentCast<ContactListener>(object->Components()[i].get()))
                 Log::Guard([&] { hook(*listener); });
         }
     }

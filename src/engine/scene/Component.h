@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
+
 #include "base/Event.h"
 #include "engine/Math.h"
 #include "engine/motion/Routine.h"
@@ -52,6 +56,73 @@ private:
     GameObject* _object = nullptr;
     bool _enabled = true, _created = false, _live = false, _started = false, _listed = false, _dying = false;
 };
+
+namespace Casts {
+
+/// Where the T lies inside a component of each concrete class, as a distance from the component, or `NotA`. Open
+/// addressing on the address of the class's type information; the table is never more than half full.
+class Offsets {
+public:
+    static constexpr std::intptr_t NotA = INTPTR_MIN;
+
+    /// Null when the class has not been seen yet.
+    const std::intptr_t* Find(const std::type_info* type) const {
+        for (size_t at = Home(type);; at = (at + 1) & (_slots.size() - 1)) {
+            if (_slots[at].type == type) return &_slots[at].offset;
+            if (!_slots[at].type) return nullptr;
+        }
+    }
+    void Add(const std::type_info* type, std::intptr_t offset) {
+        if (2 * (_used + 1) > _slots.size()) {
+            std::vector<Slot> old(2 * _slots.size());
+            old.swap(_slots);
+            for (const Slot& slot : old) {
+                if (slot.type) Place(slot);
+            }
+        }
+        Place({type, offset});
+        ++_used;
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::intptr_t offset = NotA;
+    };
+
+    size_t Home(const std::type_info* type) const {
+        return size_t((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15u) & (_slots.size() - 1);
+    }
+    void Place(Slot slot) {
+        size_t at = Home(slot.type);
+        while (_slots[at].type) at = (at + 1) & (_slots.size() - 1);
+        _slots[at] = slot;
+    }
+
+    std::vector<Slot> _slots = std::vector<Slot>(16);
+    size_t _used = 0;
+};
+
+}  // namespace Casts
+
+/// `dynamic_cast<T*>(component)`, worked out once for each concrete class. Games and layouts look components up by
+/// type many times a frame, and a cast that fails compares type names; where the T lies inside a component of a given
+/// class never changes. For a component that is fully made and not yet being destroyed.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    thread_local Casts::Offsets offsets;
+    const std::type_info* type = &typeid(*component);
+    const std::intptr_t* known = offsets.Find(type);
+    if (!known) {
+        T* cast = dynamic_cast<T*>(component);
+        offsets.Add(type, cast ? reinterpret_cast<std::intptr_t>(cast) - reinterpret_cast<std::intptr_t>(component)
+                               : Casts::Offsets::NotA);
+        return cast;
+    }
+    if (*known == Casts::Offsets::NotA) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<std::intptr_t>(component) + *known);
+}
 
 /// A component whose colour clips and tweens can drive.
 class Tintable {

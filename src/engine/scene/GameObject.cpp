@@ -46,11 +46,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     _components.emplace_back(std::move(component))->Refresh();
 }
 
-void GameObject::VisitComponents(bool includeInactive, const std::function<void(Component&)>& visit) const {
-    for (const auto& component : _components) visit(*component);
-    for (const GameObject* child : _children) {
-        if (includeInactive || child->_activeSelf) child->VisitComponents(includeInactive, visit);
+bool GameObject::VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const {
+    for (const auto& component : _components) {
+        if (visit(*component)) return true;
     }
+    for (const GameObject* child : _children) {
+        if ((includeInactive || child->_activeSelf) && child->VisitComponents(includeInactive, visit)) return true;
+    }
+    return false;
 }
 
 GameObject& GameObject::SetActive(bool active) {

@@ -45,7 +45,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ComponentCast<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -63,14 +63,17 @@ public:
     /// On this object or below it, depth first. Children that are switched off count only when asked for.
     template <class T>
     T* GetInChildren(bool includeInactive = false) const {
-        const auto all = GetAllInChildren<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
+        T* found = nullptr;
+        VisitComponents(includeInactive,
+                        [&](Component& component) { return (found = ComponentCast<T>(&component)) != nullptr; });
+        return found;
     }
     template <class T>
     std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
         std::vector<T*> all;
         VisitComponents(includeInactive, [&](Component& component) {
-            if (auto* found = dynamic_cast<T*>(&component)) all.push_back(found);
+            if (auto* found = ComponentCast<T>(&component)) all.push_back(found);
+            return false;
         });
         return all;
     }
@@ -139,7 +142,8 @@ private:
 
     GameObject() = default;
     void Attach(std::unique_ptr<Component> component);
-    void VisitComponents(bool includeInactive, const std::function<void(Component&)>& visit) const;
+    /// Depth first, until `visit` returns true; then so does this.
+    bool VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void MarkMoved();

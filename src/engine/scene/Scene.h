@@ -20,8 +20,11 @@ public:
     }
     template <class T>
     static T* Find() {
-        const auto all = FindAll<T>();
-        return all.empty() ? nullptr : all.front();
+        for (GameObject* root : Roots()) {
+            if (!root->ActiveInHierarchy()) continue;
+            if (T* found = root->GetInChildren<T>()) return found;
+        }
+        return nullptr;
     }
     /// The first active object of that name, or null.
     static GameObject* FindObject(std::string_view name);

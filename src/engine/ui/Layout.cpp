@@ -15,11 +15,22 @@ bool IsFitted(const GameObject& object, int axis) {
 
 /// Brings every rectangle up to date with its parent, and lists the objects that size or place any, parents first.
 void FitTree(GameObject& object, Rect parentRect, std::vector<GameObject*>& controllers) {
-    if (const auto* widget = object.Get<RectComponent>()) {
+    // One pass over the components, since this runs for every object of every canvas each frame. Groups and fitters
+    // are widgets too.
+    const RectComponent* widget = nullptr;
+    bool controls = false;
+    for (const auto& component : object.Components()) {
+        const auto* found = ComponentCast<RectComponent>(component.get());
+        if (!found) continue;
+        if (!widget) widget = found;
+        controls =
+            controls || ComponentCast<LayoutGroup>(component.get()) || ComponentCast<SizeFitter>(component.get());
+    }
+    if (widget) {
         const RectTransform& rectangle = widget->Rectangle();
         rectangle.FitInto(parentRect);
         parentRect = rectangle.LocalRect();
-        if (object.Get<LayoutGroup>() || object.Get<SizeFitter>()) controllers.push_back(&object);
+        if (controls) controllers.push_back(&object);
     }
     for (GameObject* child : object.Children()) {
         if (child->ActiveSelf()) FitTree(*child, parentRect, controllers);
@@ -31,7 +42,7 @@ void FitTree(GameObject& object, Rect parentRect, std::vector<GameObject*>& cont
 LayoutSize Layout::Measure(const GameObject& object, int axis) {
     LayoutSize size;
     for (const auto& component : object.Components()) {
-        const auto* source = dynamic_cast<const LayoutSource*>(component.get());
+        const auto* source = ComponentCast<const LayoutSource>(component.get());
         if (!source || !component->Enabled()) continue;
         const LayoutSize asked = source->Measure(axis);
         size = {std::max(size.min, asked.min), std::max(size.preferred, asked.preferred),

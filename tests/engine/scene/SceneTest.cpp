@@ -197,3 +197,34 @@ TEST(Scene, ListenersKeepTheirOrderAndEndWithTheirOwners) {
     EXPECT_EQ(heard, "free5 free5 ");
     EXPECT_EQ(scored.Count(), 2);
 }
+
+namespace {
+
+struct Scored {
+    virtual ~Scored() = default;
+    int points = 0;
+};
+/// Two classes that keep the same interface at different places, and one that has none of it.
+struct ScoredFirst : Scored, Component {};
+struct ScoredLast : Component, Scored {};
+struct Unscored : Component {};
+
+}  // namespace
+
+TEST(Scene, LookupByTypeFindsAnInterfaceWhereverEachClassKeepsIt) {
+    GameObject& root = GameObject::Create("Scored");
+    auto& last = root.Child("Last").Add<ScoredLast>();
+    auto& first = root.Child("First").Add<ScoredFirst>();
+    auto& none = root.Add<Unscored>();
+    // Asked twice, so that the second answer is the remembered one.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(root.Get<Scored>(), nullptr);
+        EXPECT_EQ(root.Get<Unscored>(), &none);
+        EXPECT_EQ(last.Object().Get<Scored>(), static_cast<Scored*>(&last));
+        EXPECT_EQ(first.Object().Get<Scored>(), static_cast<Scored*>(&first));
+        EXPECT_EQ(first.Object().Get<Unscored>(), nullptr);
+        EXPECT_THAT(root.GetAllInChildren<Scored>(),
+                    ElementsAre(static_cast<Scored*>(&last), static_cast<Scored*>(&first)));
+        EXPECT_EQ(root.GetInChildren<const ScoredFirst>(), &first);
+    }
+}
