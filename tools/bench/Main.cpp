@@ -1,8 +1,11 @@
 // bench [--frames N]: builds a living room with two people who talk, then prints one JSON line with the time a frame
 // takes to step alone and to step, draw and finish at 540x960. Frames are timed one by one on the real clock while
-// the scene runs on the virtual one, so every run sees the same scene.
+// the scene runs on the virtual one, so every run sees the same scene. `cpu_ms` is the processor time of the whole
+// process, all of the renderer's threads included, over a frame. When others load the machine it moves far less than
+// the clock, though not by nothing: docs/speed.md says how to compare two builds.
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,19 +26,29 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Figures {
-    double mean = 0, p50 = 0, p99 = 0;
+    double mean = 0, p50 = 0, p99 = 0, cpu = 0;
 };
+
+/// User and system time of every thread of the process so far.
+double ProcessorMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](timeval time) { return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 template <class F>
 Figures Time(int frames, F frame) {
     std::vector<double> ms;
+    const double processorBefore = ProcessorMs();
     for (int i = 0; i < frames; ++i) {
         const auto began = Clock::now();
         frame();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
     }
-    std::ranges::sort(ms);
     Figures figures;
+    figures.cpu = (ProcessorMs() - processorBefore) / frames;
+    std::ranges::sort(ms);
     for (const double each : ms) figures.mean += each / double(frames);
     figures.p50 = ms[ms.size() / 2];
     figures.p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
@@ -43,8 +56,8 @@ Figures Time(int frames, F frame) {
 }
 
 std::string Json(const char* name, const Figures& figures) {
-    return fmt::format(R"("{0}_ms_mean":{1:.3f},"{0}_ms_p50":{2:.3f},"{0}_ms_p99":{3:.3f})", name, figures.mean,
-                       figures.p50, figures.p99);
+    return fmt::format(R"("{0}_ms_mean":{1:.3f},"{0}_ms_p50":{2:.3f},"{0}_ms_p99":{3:.3f},"{0}_cpu_ms":{4:.3f})", name,
+                       figures.mean, figures.p50, figures.p99, figures.cpu);
 }
 
 }  // namespace
