@@ -88,6 +88,36 @@ TEST(Cameras, DrawByDepthThroughTheirMasksAndIntoTextures) {
     EXPECT_THAT(window.Capture()->Pixel(270, 480), Shows(Color32(Color::Hex(0xff0000))));
 }
 
+/// The renderer leaves the colour unwiped under a sky, so the sky must replace all that the last picture left, also
+/// where the overlay blended over it and at the multisampled edges of solid things.
+TEST(Cameras, SkyPaintsEverySampleThatNothingSolidCovers) {
+    host::Window window({.offscreen = true});
+    const Color green = Color::Hex(0x00ff00), blue = Color::Hex(0x0000ff);
+    GameObject::Create("Square").SetPosition({0, 0, 5}).Add<MeshRenderer>(
+        MeshBuilder().Quad({}, Vec2(1), green).Build(), Material{.Unlit = true}.Share());
+    Camera& camera = GameObject::Create("Camera").Add<Camera>();
+    camera.ClearFlags = CameraClearFlags::SolidColor;
+    camera.BackgroundColor = Color::Hex(0xff0000);
+    auto& canvas = Canvas::Create(GameObject::Create("Interface"), "Canvas");
+    Image::Create(canvas, "Veil", Color(1, 1, 1, 0.5f)).Spanning({0, 0}, {1, 0.1f});
+    Frame::Run();
+    EXPECT_THAT(window.Capture()->Pixel(10, 900), Shows(Color32(Color::Hex(0xff0000))));
+
+    RenderSettings::Skybox = Material::Sky(blue, blue, blue);
+    camera.ClearFlags = CameraClearFlags::Skybox;
+    Frame::Run();
+    const TexturePtr picture = window.Capture();
+    EXPECT_THAT(picture->Pixel(10, 900), Shows(Color32(blue)));
+    EXPECT_THAT(picture->Pixel(530, 480), Shows(Color32(blue)));
+    EXPECT_THAT(picture->Pixel(270, 480), Shows(Color32(green)));
+    // Along the square's edges, every pixel is green, blue or a blend of the two: none keeps a trace of red.
+    int reddish = 0;
+    for (int y = 300; y < 660; ++y) {
+        for (int x = 100; x < 440; ++x) reddish += picture->Pixel(x, y).r > 24;
+    }
+    EXPECT_EQ(reddish, 0);
+}
+
 TEST(Cameras, PictureIsDrawnAtTheResolutionOrTheWindowWhicheverIsSmaller) {
     host::Window window({.width = 540, .height = 960, .offscreen = true});
     GameObject::Create("Camera").Add<Camera>();

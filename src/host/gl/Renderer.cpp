@@ -162,8 +162,11 @@ void Renderer::DrawCamera(const Camera& camera, const Surface& surface, Vec2 pix
     const glm::ivec4 area = ToPixels(camera.PixelArea(), pixelScale);
     glViewport(area.x, area.y, area.z, area.w);
     if (camera.Viewport != Rect{0, 0, 1, 1}) Scissor(camera.PixelArea(), pixelScale);
+    // Under a sky, every sample that no solid mesh covers is painted by the sky, so only the depth is wiped: on a
+    // software renderer, wiping the multisampled colour as well costs about a twentieth of the frame.
+    const bool skyPaintsAll = camera.ClearFlags == CameraClearFlags::Skybox && RenderSettings::Skybox;
     if (camera.ClearFlags <= CameraClearFlags::SolidColor) {
-        Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera.BackgroundColor);
+        Clear(skyPaintsAll ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera.BackgroundColor);
     } else if (camera.ClearFlags == CameraClearFlags::Depth && !(meshes.empty() && batches.empty())) {
         Clear(GL_DEPTH_BUFFER_BIT);
     }
@@ -172,7 +175,7 @@ void Renderer::DrawCamera(const Camera& camera, const Surface& surface, Vec2 pix
     for (auto draw = meshes.rbegin(); draw != meshes.rend(); ++draw) {
         if (!draw->IsBlended()) DrawMesh(*draw, view);
     }
-    if (camera.ClearFlags == CameraClearFlags::Skybox && RenderSettings::Skybox) DrawSky(camera);
+    if (skyPaintsAll) DrawSky(camera);
     UploadTriangles();
     size_t batch = 0;
     for (const DrawList::MeshDraw& draw : meshes) {
@@ -251,6 +254,8 @@ void Renderer::DrawSky(const Camera& camera) {
     program.Set("ground", RenderSettings::Skybox->SkyGround);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    // It stands in for the wiped colour, so it replaces whatever the last picture left.
+    glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
