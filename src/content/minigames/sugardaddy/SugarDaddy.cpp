@@ -241,7 +241,7 @@ MiniGameManager& Assemble(GameObject& root) {
          {-0.9f, 0, 2.35f},
          10,
          200,
-         {0.15f, 2.05f, 0},
+         {0.2f, 1.05f, -0.15f},
          {0, 0.9f, 0},
          {0.6f, 1.8f, 0.5f}},
         {"Sofa",
@@ -250,7 +250,7 @@ MiniGameManager& Assemble(GameObject& root) {
          {0, 0, 3.1f},
          0,
          400,
-         {0, 1.12f, -0.5f},
+         {0, 0.62f, -0.6f},
          {0, 0.45f, 0},
          {1.9f, 0.95f, 0.9f}},
         {"Television",
@@ -259,7 +259,7 @@ MiniGameManager& Assemble(GameObject& root) {
          {0.9f, 0, 2.3f},
          -25,
          300,
-         {-0.32f, 1.62f, 0},
+         {-0.25f, 0.8f, -0.45f},
          {0, 0.7f, 0},
          {1.1f, 1.4f, 0.6f}},
     };
@@ -400,7 +400,7 @@ MiniGameManager& Assemble(GameObject& root) {
         buyable._animator = look;
         Sparkles(luxury, thing.boxCentre, Gold).PlayOnEnable = true;
 
-        // The tag faces the camera from above the thing.
+        // The tag faces the camera from the front of the thing, below the couple's faces.
         GameObject& tag = object.Child("Tag", thing.tagAt).SetLocalEuler({0, -thing.turned, 0}).SetLocalScale(1.5f);
         GameObject& body = tag.Child("Body");
         body.Child("Plate").Add<MeshRenderer>(tagMesh).CastsShadow = false;
