@@ -43,8 +43,11 @@ Heist Lounge() {
 
 Heist Gallery() {
     static const Plan plan = [] {
-        Plan room({7, 10},
-                  {.floor = Sky, .flooring = Flooring::Tiles, .wall = Lilac, .wallTop = White, .ground = Mint});
+        Plan room({7, 10}, {.floor = Color::Hex(0x6cc4e6),
+                            .flooring = Flooring::Tiles,
+                            .wall = Color::Hex(0xb7a3ff),
+                            .wallTop = Cream,
+                            .ground = Mint});
         room.Surround(2.2f)
             .Wall({-3.5f, 0.6f}, {0.6f, 0.6f})
             .Lay(props::Rug({1.6f, 4.4f}, Pink), {2.1f, 0, -2.2f})
@@ -77,7 +80,10 @@ Heist Gallery() {
 
 Heist Mansion() {
     static const Plan plan = [] {
-        Plan room({8, 12}, {.floor = Lilac, .flooring = Flooring::Carpet, .wall = Peach, .wallTop = Cream});
+        Plan room({8, 12}, {.floor = Color::Hex(0xb49be8),
+                            .flooring = Flooring::Carpet,
+                            .wall = Color::Hex(0xffb99a),
+                            .wallTop = Cream});
         room.Surround(-2.4f)
             .Wall({-4, -1.6f}, {1.4f, -1.6f})
             .Wall({-1.4f, 2.6f}, {4, 2.6f})

@@ -374,7 +374,7 @@ MiniGameManager& Assemble(GameObject& root) {
         if (!stick) return StickPose{};
         return StickPose{stick->IsHeld(), stick->DpadCenter(), stick->currentDeltaRatio, stick->DpadRadius()};
     });
-    Prompt(canvas, "Grab the 🔑, sneak out the 🚪");
+    Prompt(canvas, "Grab the 🔑, sneak out! 🚪");
     game._tutorialAnimator = AddHint(canvas);
     const Shared shared{stage.camera, joystick, HiddenBanner(canvas, "Busted", "BUSTED! 🚨", Red, 260, 720)};
 
