@@ -61,7 +61,11 @@ Text& Emoji(GameObject& parent, std::string name, std::string emoji, float size)
 }
 
 Text& Prompt(GameObject& parent, std::string text) {
-    auto& prompt = Label(parent, "Prompt", std::move(text), 72).At(Anchors::Top, {0, -PanelHeight - 80}).BestFit(40);
+    // Narrower than a label, so that a long prompt shrinks before its outline meets the edges of the screen.
+    auto& prompt = Label(parent, "Prompt", std::move(text), 72)
+                       .Sized({940, 72 * 1.4f})
+                       .At(Anchors::Top, {0, -PanelHeight - 80})
+                       .BestFit(40);
     PopsIn(prompt).Then("Breathe").Loop("Breathe", ui_clips::Pulse()).AtSpeed(0.5f);
     return prompt;
 }
