@@ -12,7 +12,11 @@ using Kind = Furniture::Kind;
 Ward NightShift() {
     return {
         .name = "Night shift",
-        .style = {.floor = Sky, .flooring = kit::Flooring::Tiles, .wall = Mint, .wallTop = White, .ground = Mint},
+        .style = {.floor = Color::Hex(0x8cc2ef),
+                  .flooring = kit::Flooring::Tiles,
+                  .wall = Color::Hex(0x5ccbb4),
+                  .wallTop = Cream,
+                  .ground = Mint},
         .start = {-1.6f, -3.1f},
         .rooms =
             {
@@ -85,7 +89,11 @@ Ward NightShift() {
 Ward VisitingHours() {
     return {
         .name = "Visiting hours",
-        .style = {.floor = Mint, .flooring = kit::Flooring::Tiles, .wall = Lilac, .wallTop = White, .ground = Mint},
+        .style = {.floor = Color::Hex(0xa8d88c),
+                  .flooring = kit::Flooring::Tiles,
+                  .wall = Color::Hex(0xb7a3ff),
+                  .wallTop = Cream,
+                  .ground = Mint},
         .start = {-0.8f, -3.2f},
         .rooms =
             {
