@@ -71,7 +71,7 @@ GameObject& LivingRoom(GameObject& parent, Mood mood) {
             .Hang(Window(scheme.second, scheme.night), {-0.75f, 2.1f})
             .Hang(Picture(Motif::Hills), {0.75f, 1.9f})
             .Hang(Shelf(), {1, 2.5f})
-            .Hang(Clock(), {0.1f, 3.3f})
+            .Hang(Clock(), {-1.75f, 2.25f})
             .Finish();
     });
 }

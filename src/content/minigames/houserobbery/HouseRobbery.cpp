@@ -45,7 +45,7 @@ const Scenery& LivingRoomSet() {
                                    .Hang(props::Window(Pink), {-0.8f, 2.05f})
                                    .Hang(props::Picture(props::Motif::Heart), {0.8f, 1.95f})
                                    .Hang(props::Shelf(), {1.15f, 2.6f})
-                                   .Hang(props::Clock(), {0, 3.15f})
+                                   .Hang(props::Clock(), {-1.45f, 2.3f})
                                    .Finish();
     return set;
 }
