@@ -256,10 +256,12 @@ Thief AddThief(GameObject& root, const Layout& layout, Canvas& canvas) {
     return {thief, object};
 }
 
-MaterialPtr BeamCore() {
+/// Light sources, which ignore the light around them: a beam's core, a skylight.
+MaterialPtr Glowing() {
     static const MaterialPtr material = Material{.Unlit = true}.Share();
     return material;
 }
+/// The haze around a beam.
 MaterialPtr BeamGlow() {
     static const MaterialPtr material = Material{.Tint = Colors::White.WithAlpha(0.4f), .Unlit = true}.Share();
     return material;
@@ -307,6 +309,12 @@ rules::LaserObstacleBehaviour& AddGrid(GameObject& root, const Layout& layout, c
     GameObject& look = object.Child("Frame", At(type, {0, 0}, along));
     look.Add<MeshRenderer>(GridFrame(grid)).CastsShadow = false;
     if (type == LevelType::Vertical) look.SetLocalEuler({90, 0, 0});
+    if (type == LevelType::Horizontal) {
+        // The beams' red light pooled on the floor under the gate.
+        static const MeshPtr pool = MeshBuilder().Detail(1).Box({}, {2.9f, 0.01f, 0.7f}, Glow, 0.005f).Build();
+        auto& glow = object.Child("Glow", At(type, {0, 0.02f}, along)).Add<MeshRenderer>(pool, BeamGlow());
+        glow.CastsShadow = false;
+    }
 
     const float depth = Approach + 0.3f;
     const float middle = along - Approach / 2 - 0.1f;
@@ -326,7 +334,7 @@ rules::LaserObstacleBehaviour& AddGrid(GameObject& root, const Layout& layout, c
             .Box({}, SizeOf(type, across + Vec2(0.06f), 0.09f), Glow, BeamRadius + 0.03f)
             .Box({}, SizeOf(type, across + Vec2(0.16f), 0.2f), Glow, BeamRadius + 0.08f);
         auto& beamRenderer = laser.Add<MeshRenderer>(mesh.Build());
-        beamRenderer.Materials = {BeamCore(), BeamGlow()};
+        beamRenderer.Materials = {Glowing(), BeamGlow()};
         beamRenderer.CastsShadow = false;
         GameObject& danger = object.Child("Danger " + std::to_string(b + 1), At(type, centre, middle));
         Trigger(danger, SizeOf(type, across + Vec2(2 * DangerMargin), depth));
@@ -363,7 +371,8 @@ constexpr float HalfWidth = 1.8f, Ceiling = 3.3f;
 void AddGalleryWalls(MeshBuilder& mesh, float from, float to) {
     const float length = to - from, middle = (from + to) / 2;
     using props::Motif;
-    const Motif motifs[] = {Motif::Hills, Motif::Star, Motif::Heart};
+    static const MeshPtr pictures[] = {props::Picture(Motif::Hills, Gold), props::Picture(Motif::Star, Gold),
+                                       props::Picture(Motif::Heart, Gold)};
     for (const float side : {-1.f, 1.f}) {
         const float wall = side * HalfWidth;
         mesh.Box({{wall + side * 0.05f, Ceiling / 2, middle}}, {0.1f, Ceiling, length}, WallBlue)
@@ -381,8 +390,7 @@ void AddGalleryWalls(MeshBuilder& mesh, float from, float to) {
             const float between = z + 1.5f;
             if (between > to - 0.8f) continue;
             mesh.Box({{wall - side * 0.07f, 1.95f, between}}, {0.04f, 1.3f, 1.5f}, PanelBlue)
-                .Append({{wall - side * 0.13f, 1.95f, between}, {0, -side * 90, 0}, Vec3(1.6f)},
-                        *props::Picture(motifs[n++ % 3], Gold))
+                .Append({{wall - side * 0.13f, 1.95f, between}, {0, -side * 90, 0}, Vec3(1.6f)}, *pictures[n++ % 3])
                 // A little lamp over each picture, its light on the canvas.
                 .Box({{wall - side * 0.2f, 2.75f, between}}, {0.12f, 0.05f, 0.5f}, Gold, 0.02f);
         }
@@ -410,16 +418,19 @@ MeshPtr CorridorMesh(float finish) {
         mesh.Box({{0, Ceiling + 0.05f, middle}}, {2 * HalfWidth, 0.1f, length}, CeilingBlue);
         for (float z = from + 1.5f; z < to; z += 3) {
             mesh.Box({{0, Ceiling - 0.03f, z}}, {2.8f, 0.06f, 0.16f}, Trim)
+                .Slot(1)
                 .Box({{0, Ceiling - 0.01f, z + 1.5f}}, {1.4f, 0.02f, 1.8f}, Moonlight)
+                .Slot(0)
                 .Box({{0, Ceiling - 0.03f, z + 1.5f}}, {1.5f, 0.04f, 0.08f}, Ink)
                 .Box({{0, Ceiling - 0.03f, z + 1.5f}}, {0.08f, 0.04f, 1.9f}, Ink);
         }
         // Treasures on pedestals between the grids, out of the thief's way.
-        const Color gems[] = {Pink, Sky, Green, Violet};
+        static const MeshPtr cases[] = {props::DisplayCase(Pink), props::DisplayCase(Sky), props::DisplayCase(Green),
+                                        props::DisplayCase(Violet)};
         int g = 0;
         for (float z = 2.6f; z < finish - 0.5f; z += GridSpacing) {
             for (const float side : {-1.f, 1.f}) {
-                mesh.Append({{side * 1.3f, 0, z}, {0, side * 20, 0}}, *props::DisplayCase(gems[g++ % 4]));
+                mesh.Append({{side * 1.3f, 0, z}, {0, side * 20, 0}}, *cases[g++ % 4]);
             }
         }
         // The end wall, with the round door of the strongroom in it, and what lies behind the door.
@@ -560,7 +571,9 @@ rules::DodgeThiefLevelManager& BuildLevel(GameObject& root, const Layout& layout
     Trigger(line, SizeOf(layout.type, {3, 3}, 0.3f));
 
     if (run) {
-        root.Child("Corridor").Add<MeshRenderer>(CorridorMesh(finish)).CastsShadow = false;
+        auto& corridor = root.Child("Corridor").Add<MeshRenderer>(CorridorMesh(finish));
+        corridor.CastsShadow = false;
+        corridor.SetMaterial(Glowing(), 1);
         GameObject& door = root.Child("Vault door", {0, 1.5f, finish + 1.2f});
         static const MeshPtr doorMesh = MeshBuilder()
                                             .Detail(3)
