@@ -452,9 +452,16 @@ MeshPtr CorridorMesh(float finish) {
         mesh.Box({{0, -0.04f, room}}, {3, 0.1f, 3.2f}, Shade(steel, 0.3f))
             .Box({{0, 1.6f, room + 1.5f}}, {3, 3.2f, 0.1f}, Shade(steel, 0.15f))
             .Append({{-0.55f, 0, room}}, *props::GoldBars())
-            .Append({{0.55f, 0, room - 0.2f}, {0, 15, 0}}, *props::GoldBars())
-            .Append({{0, 0.26f, room + 0.5f}, {0, 0, 0}, Vec3(1.2f)}, *props::GoldBars())
-            .Append({{0, 0, room + 0.9f}}, *props::DisplayCase(Sky));
+            .Append({{0.55f, 0, room - 0.2f}, {0, 15, 0}}, *props::GoldBars());
+        // Shelves of loot on the far wall, at the height of the doorway, so that the open door shows them.
+        const MeshPtr bars = props::GoldBars();
+        for (const float y : {0.7f, 1.4f}) {
+            mesh.Box({{0, y - 0.03f, room + 1.25f}}, {2.6f, 0.06f, 0.4f}, Trim);
+            for (const float x : {-0.8f, 0.f, 0.8f}) mesh.Append({{x, y, room + 1.25f}, {}, Vec3(0.9f)}, *bars);
+        }
+        mesh.Box({{0, 2.07f, room + 1.25f}}, {2.6f, 0.06f, 0.4f}, Trim)
+            .Append({{-0.5f, 2.1f, room + 1.25f}, {}, Vec3(1.4f)}, *props::Diamond(Pink))
+            .Append({{0.5f, 2.1f, room + 1.25f}, {}, Vec3(1.4f)}, *props::Diamond(Sky));
         return mesh.Build();
     });
 }
@@ -575,11 +582,22 @@ rules::DodgeThiefLevelManager& BuildLevel(GameObject& root, const Layout& layout
         corridor.CastsShadow = false;
         corridor.SetMaterial(Glowing(), 1);
         GameObject& door = root.Child("Vault door", {0, 1.5f, finish + 1.2f});
-        static const MeshPtr doorMesh = MeshBuilder()
-                                            .Detail(3)
-                                            .Cylinder({{}, {90, 0, 0}}, 1.4f, 0.3f, Steel)
-                                            .Cylinder({{0, 0, -0.16f}, {90, 0, 0}}, 1.1f, 0.05f, Lighten(Steel))
-                                            .Build();
+        static const MeshPtr doorMesh = [] {
+            MeshBuilder mesh;
+            mesh.Detail(3)
+                .Cylinder({{}, {90, 0, 0}}, 1.4f, 0.3f, Steel)
+                .Cylinder({{0, 0, -0.16f}, {90, 0, 0}}, 1.1f, 0.05f, Lighten(Steel))
+                .Torus({{0, 0, -0.16f}, {90, 0, 0}}, 1.25f, 0.04f, Gold)
+                .Cylinder({{0, 0, -0.2f}, {90, 0, 0}}, 0.62f, 0.04f, Shade(Steel, 0.15f))
+                .Detail(1);
+            // The bolts round its rim.
+            for (int i = 0; i < 16; ++i) {
+                const float a = glm::radians(22.5f * float(i));
+                mesh.Cylinder({{0.95f * std::cos(a), 0.95f * std::sin(a), -0.2f}, {90, 0, 0}}, 0.07f, 0.04f,
+                              Shade(Steel, 0.25f));
+            }
+            return mesh.Build();
+        }();
         static const MeshPtr wheelMesh = MeshBuilder()
                                              .Detail(3)
                                              .Torus({{}, {90, 0, 0}}, 0.45f, 0.05f, Gold)
