@@ -25,18 +25,21 @@ MeshPtr Diamond(Color color) {
 }
 
 MeshPtr GoldBars() {
-    MeshBuilder mesh;
-    mesh.Detail(1);
-    const Vec3 bar{0.26f, 0.08f, 0.12f};
-    for (int row = 0; row < 3; ++row) {
-        for (int i = 0; i < 3 - row; ++i) {
-            const float x = (float(i) - float(2 - row) / 2) * 0.28f;
-            for (const float z : {-0.07f, 0.07f}) {
-                mesh.Box({{x, 0.04f + float(row) * 0.085f, z}}, bar, row % 2 ? Lighten(Gold, 0.2f) : Gold, 0.012f);
+    static const MeshPtr bars = [] {
+        MeshBuilder mesh;
+        mesh.Detail(1);
+        const Vec3 bar{0.26f, 0.08f, 0.12f};
+        for (int row = 0; row < 3; ++row) {
+            for (int i = 0; i < 3 - row; ++i) {
+                const float x = (float(i) - float(2 - row) / 2) * 0.28f;
+                for (const float z : {-0.07f, 0.07f}) {
+                    mesh.Box({{x, 0.04f + float(row) * 0.085f, z}}, bar, row % 2 ? Lighten(Gold, 0.2f) : Gold, 0.012f);
+                }
             }
         }
-    }
-    return mesh.Build();
+        return mesh.Build();
+    }();
+    return bars;
 }
 
 MeshPtr DisplayCase(Color gem) {
@@ -73,7 +76,7 @@ MeshPtr Safe(Color color) {
 MeshPtr DepositBoxes(Vec2 size, Color color) {
     MeshBuilder mesh;
     mesh.Detail(1).Box({}, {size.x, size.y, 0.06f}, Shade(color, 0.35f));
-    constexpr Vec2 door{0.5f, 0.36f};
+    constexpr Vec2 door{0.7f, 0.5f};
     const int columns = std::max(1, int(size.x / (door.x + 0.04f)));
     const int rows = std::max(1, int(size.y / (door.y + 0.04f)));
     const Vec2 pitch{size.x / float(columns), size.y / float(rows)};

@@ -474,11 +474,9 @@ MeshPtr ShaftMesh(float depth) {
         const float floor = -depth - 0.6f, height = Roof - floor, middleY = (Roof + floor) / 2;
         MeshBuilder mesh;
         mesh.Detail(1);
-        // Walls of safe-deposit boxes left and right, panelled walls above and below.
-        const MeshPtr boxes = props::DepositBoxes({3.5f, height - 0.2f}, Color::Hex(0x5363c0));
+        // Panelled walls above and below; the walls left and right carry safe-deposit boxes.
         for (const float side : {-1.f, 1.f}) {
             mesh.Box({{side * (HalfWidth + 0.05f), middleY, MiddleZ}}, {0.1f, height, 2 * HalfWidth + 0.2f}, WallBlue)
-                .Append({{side * (HalfWidth - 0.04f), middleY, MiddleZ}, {0, -side * 90, 0}}, *boxes)
                 .Box({{0, middleY, MiddleZ + side * (HalfWidth + 0.05f)}}, {2 * HalfWidth, height, 0.1f},
                      Shade(WallBlue, 0.08f));
             for (float y = Roof - 1.2f; y > floor + 0.6f; y -= 1.4f) {
@@ -613,6 +611,18 @@ rules::DodgeThiefLevelManager& BuildLevel(GameObject& root, const Layout& layout
         Sparkles(door, {0, 0, 0.3f});
     } else {
         root.Child("Shaft").Add<MeshRenderer>(ShaftMesh(finish)).CastsShadow = false;
+        // Walls of safe-deposit boxes left and right, one mesh for both.
+        static Memo<float, MeshPtr> boxes;
+        const float floor = -finish - 0.6f, roof = 0.6f;
+        const MeshPtr wall = boxes.Get(finish, [&] {
+            return props::DepositBoxes({3.5f, roof - floor - 0.2f}, Color::Hex(0x5363c0));
+        });
+        for (const float side : {-1.f, 1.f}) {
+            root.Child(side < 0 ? "Boxes L" : "Boxes R", {side * (HalfWidth - 0.04f), (roof + floor) / 2, 0.9f})
+                .SetLocalEuler({0, -side * 90, 0})
+                .Add<MeshRenderer>(wall)
+                .CastsShadow = false;
+        }
         // The skylight the thief comes in by, and the ledge it steps onto.
         GameObject& window = root.Child("Window hinge", {-0.9f, 0.6f, 0.9f});
         static const MeshPtr glass = MeshBuilder()
