@@ -87,7 +87,7 @@ MeshPtr DepositBoxes(Vec2 size, Color color) {
             const bool brighter = (row * 7 + column * 3) % 5 == 0;
             mesh.Box({{at.x, at.y, 0.04f}}, {pitch.x - 0.05f, pitch.y - 0.05f, 0.03f},
                      brighter ? Lighten(color, 0.15f) : color)
-                .Box({{at.x + pitch.x * 0.28f, at.y, 0.065f}}, {0.05f, 0.05f, 0.025f}, Gold);
+                .Quad({{at.x + pitch.x * 0.28f, at.y, 0.056f}, {0, 180, 0}}, {0.06f, 0.06f}, Gold);
         }
     }
     return mesh.Build();
