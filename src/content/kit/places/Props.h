@@ -93,4 +93,16 @@ MeshPtr PizzaBox();
 MeshPtr Vase(Color color = palette::Blue);
 MeshPtr Sneaker(Color color = palette::Pink);
 
+// A vault or a gallery at night; these stand on their origin, except the wall of boxes.
+/// A cut stone about 0.26 high.
+MeshPtr Diamond(Color color = palette::Sky);
+/// A stack of bars about 0.6 across.
+MeshPtr GoldBars();
+/// A pedestal about 1.4 high with a stone under the gold edges of a glass case.
+MeshPtr DisplayCase(Color gem = palette::Sky);
+/// About 0.9 wide and 1 high, its dial towards +z.
+MeshPtr Safe(Color color = palette::Slate);
+/// A wall of safe-deposit boxes of `size`, hung by its middle, the doors towards +z.
+MeshPtr DepositBoxes(Vec2 size, Color color = palette::Slate);
+
 }  // namespace kit::props

@@ -256,6 +256,46 @@ Thief AddThief(GameObject& root, const Layout& layout, Canvas& canvas) {
     return {thief, object};
 }
 
+/// Light sources, which ignore the light around them: a beam's core, a skylight.
+MaterialPtr Glowing() {
+    static const MaterialPtr material = Material{.Unlit = true}.Share();
+    return material;
+}
+/// The haze around a beam.
+MaterialPtr BeamGlow() {
+    static const MaterialPtr material = Material{.Tint = Colors::White.WithAlpha(0.4f), .Unlit = true}.Share();
+    return material;
+}
+
+/// The steel gate that carries a grid's emitters, drawn with the grid in a level that runs along z: a lamp box at
+/// each end of a beam that meets the gate.
+MeshPtr GridFrame(const Grid& grid) {
+    static Memo<const Grid*, MeshPtr> meshes;
+    return meshes.Get(&grid, [&] {
+        const Color steel = Color::Hex(0xa9b4e8), band = Color::Hex(0x5a67b4);
+        MeshBuilder mesh;
+        mesh.Detail(1);
+        for (const float side : {-1.f, 1.f}) {
+            mesh.Box({{side * 1.45f, 1.25f, 0}}, {0.14f, 2.5f, 0.16f}, steel, 0.03f)
+                .Box({{side * 1.45f, 0.06f, 0}}, {0.26f, 0.12f, 0.3f}, band, 0.03f);
+            for (float y = 0.5f; y < 2.4f; y += 0.6f) {
+                mesh.Box({{side * 1.45f, y, 0}}, {0.16f, 0.05f, 0.18f}, band);
+            }
+        }
+        mesh.Box({{0, 2.5f, 0}}, {3.04f, 0.14f, 0.16f}, steel, 0.03f)
+            .Box({{0, 2.5f, -0.085f}}, {2.6f, 0.05f, 0.01f}, band);
+        for (const Beam& beam : grid.beams) {
+            for (const Spot end : {beam.from, beam.to}) {
+                const bool side = std::abs(end.u) > 1.2f, top = end.v > 2.2f;
+                if (!side && !top) continue;
+                const Vec3 at = side ? Vec3(std::copysign(1.36f, end.u), end.v, 0) : Vec3(end.u, 2.41f, 0);
+                mesh.Box({at}, {0.16f, 0.16f, 0.2f}, Ink, 0.03f).Box({at, {}, Vec3(0.6f)}, {0.16f, 0.16f, 0.21f}, Red);
+            }
+        }
+        return mesh.Build();
+    });
+}
+
 /// Lays a grid of beams at `along`, with its jump trigger before it, its danger and safe volumes reaching back to
 /// that trigger, and its landing behind it.
 rules::LaserObstacleBehaviour& AddGrid(GameObject& root, const Layout& layout, const Grid& grid, float along,
@@ -266,14 +306,15 @@ rules::LaserObstacleBehaviour& AddGrid(GameObject& root, const Layout& layout, c
     // The grid's own trigger is its jump volume.
     Trigger(object, SizeOf(type, {3, 3}, 0.2f)).Center = At(type, {0, 1}, along - Approach);
 
-    static const MeshPtr frame = MeshBuilder()
-                                     .Box({{-1.45f, 1.2f, 0}}, {0.1f, 2.6f, 0.12f}, Ink, 0.03f)
-                                     .Box({{1.45f, 1.2f, 0}}, {0.1f, 2.6f, 0.12f}, Ink, 0.03f)
-                                     .Box({{0, 2.45f, 0}}, {3, 0.1f, 0.12f}, Ink, 0.03f)
-                                     .Build();
     GameObject& look = object.Child("Frame", At(type, {0, 0}, along));
-    look.Add<MeshRenderer>(frame);
+    look.Add<MeshRenderer>(GridFrame(grid)).CastsShadow = false;
     if (type == LevelType::Vertical) look.SetLocalEuler({90, 0, 0});
+    if (type == LevelType::Horizontal) {
+        // The beams' red light pooled on the floor under the gate.
+        static const MeshPtr pool = MeshBuilder().Detail(1).Box({}, {2.9f, 0.01f, 0.7f}, Glow, 0.005f).Build();
+        auto& glow = object.Child("Glow", At(type, {0, 0.02f}, along)).Add<MeshRenderer>(pool, BeamGlow());
+        glow.CastsShadow = false;
+    }
 
     const float depth = Approach + 0.3f;
     const float middle = along - Approach / 2 - 0.1f;
@@ -285,11 +326,16 @@ rules::LaserObstacleBehaviour& AddGrid(GameObject& root, const Layout& layout, c
         GameObject& laser = object.Child("Beam " + std::to_string(b + 1), At(type, centre, along));
         Trigger(laser, SizeOf(type, across, 0.08f));
         obstacle._lasers.push_back(laser.Add<rules::DodgeThiefLaserBehaviour>());
+        // A white-hot core in a red glow, both lit by nothing, so that a beam reads as light in the dark.
         MeshBuilder mesh;
         mesh.Detail(2)
-            .Box({}, SizeOf(type, across, 0.05f), Glow, BeamRadius)
-            .Box({}, SizeOf(type, across + Vec2(0.05f), 0.02f), Glow.WithAlpha(0.35f), BeamRadius);
-        laser.Add<MeshRenderer>(mesh.Build());
+            .Box({}, SizeOf(type, across, 0.03f), Color::Hex(0xffe1e8), BeamRadius * 0.7f)
+            .Slot(1)
+            .Box({}, SizeOf(type, across + Vec2(0.06f), 0.09f), Glow, BeamRadius + 0.03f)
+            .Box({}, SizeOf(type, across + Vec2(0.16f), 0.2f), Glow, BeamRadius + 0.08f);
+        auto& beamRenderer = laser.Add<MeshRenderer>(mesh.Build());
+        beamRenderer.Materials = {Glowing(), BeamGlow()};
+        beamRenderer.CastsShadow = false;
         GameObject& danger = object.Child("Danger " + std::to_string(b + 1), At(type, centre, middle));
         Trigger(danger, SizeOf(type, across + Vec2(2 * DangerMargin), depth));
         danger.Add<rules::DodgeThiefLaserContactChecker>();
@@ -315,19 +361,107 @@ rules::LaserObstacleBehaviour& AddGrid(GameObject& root, const Layout& layout, c
     return obstacle;
 }
 
-MeshPtr CorridorMesh(float length) {
-    static Memo<float, MeshPtr> meshes;
-    return meshes.Get(length, [&] {
-        MeshBuilder mesh;
-        mesh.Box({{0, -0.05f, length / 2}}, {3.4f, 0.1f, length + 6}, Shade(VaultBlue, 0.2f))
-            .Box({{-1.75f, 1.6f, length / 2}}, {0.1f, 3.3f, length + 6}, VaultBlue)
-            .Box({{1.75f, 1.6f, length / 2}}, {0.1f, 3.3f, length + 6}, VaultBlue)
-            .Box({{0, 3.2f, length / 2}}, {3.4f, 0.1f, length + 6}, Shade(VaultBlue, 0.3f));
-        for (float z = -2; z < length + 3; z += 1.5f) {
-            mesh.Box({{-1.68f, 0.6f, z}}, {0.04f, 0.9f, 0.9f}, Lighten(VaultBlue, 0.12f), 0.05f)
-                .Box({{1.68f, 0.6f, z}}, {0.04f, 0.9f, 0.9f}, Lighten(VaultBlue, 0.12f), 0.05f)
-                .Box({{0, 3.12f, z}}, {0.5f, 0.05f, 0.2f}, Lighten(Sky, 0.3f), 0.02f);
+// The vault at night: deep blues that stay light enough to read, gold for what is worth taking.
+const Color WallBlue = Color::Hex(0x2e3c98), PanelBlue = Color::Hex(0x3a4cb4), Trim = Color::Hex(0x6b7cd8),
+            FloorBlue = Color::Hex(0x232d80), TileBlue = Color::Hex(0x303e9c), CeilingBlue = Color::Hex(0x1f2870),
+            Moonlight = Color::Hex(0xcdeeff);
+constexpr float HalfWidth = 1.8f, Ceiling = 3.3f;
+
+/// Gallery walls along z, hung with pictures between pilasters, from `from` to `to`.
+void AddGalleryWalls(MeshBuilder& mesh, float from, float to) {
+    const float length = to - from, middle = (from + to) / 2;
+    using props::Motif;
+    static const MeshPtr pictures[] = {props::Picture(Motif::Hills, Gold), props::Picture(Motif::Star, Gold),
+                                       props::Picture(Motif::Heart, Gold)};
+    for (const float side : {-1.f, 1.f}) {
+        const float wall = side * HalfWidth;
+        mesh.Box({{wall + side * 0.05f, Ceiling / 2, middle}}, {0.1f, Ceiling, length}, WallBlue)
+            .Box({{wall - side * 0.03f, 0.45f, middle}}, {0.06f, 0.9f, length}, Shade(WallBlue, 0.25f))
+            .Box({{wall - side * 0.07f, 0.92f, middle}}, {0.08f, 0.07f, length}, Trim)
+            .Box({{wall - side * 0.07f, Ceiling - 0.2f, middle}}, {0.1f, 0.14f, length}, Trim)
+            .Box({{wall - side * 0.03f, 0.05f, middle}}, {0.08f, 0.1f, length}, Ink);
+        int n = side < 0 ? 0 : 1;
+        for (float z = from + 0.75f; z < to; z += 1.5f) {
+            mesh.Box({{wall - side * 0.065f, 0.45f, z}}, {0.02f, 0.6f, 1.1f}, PanelBlue);
         }
+        for (float z = from + 1.5f; z < to - 0.5f; z += 3) {
+            mesh.Box({{wall - side * 0.1f, Ceiling / 2, z}}, {0.14f, Ceiling, 0.24f}, Trim)
+                .Box({{wall - side * 0.12f, 0.12f, z}}, {0.2f, 0.24f, 0.32f}, Lighten(Trim, 0.2f));
+            const float between = z + 1.5f;
+            if (between > to - 0.8f) continue;
+            mesh.Box({{wall - side * 0.07f, 1.95f, between}}, {0.04f, 1.3f, 1.5f}, PanelBlue)
+                .Append({{wall - side * 0.13f, 1.95f, between}, {0, -side * 90, 0}, Vec3(1.6f)}, *pictures[n++ % 3])
+                // A little lamp over each picture, its light on the canvas.
+                .Box({{wall - side * 0.2f, 2.75f, between}}, {0.12f, 0.05f, 0.5f}, Gold, 0.02f);
+        }
+    }
+}
+
+MeshPtr CorridorMesh(float finish) {
+    static Memo<float, MeshPtr> meshes;
+    return meshes.Get(finish, [&] {
+        const float from = -3, to = finish + 1.45f, length = to - from, middle = (from + to) / 2;
+        MeshBuilder mesh;
+        mesh.Detail(1).Box({{0, -0.05f, middle}}, {2 * HalfWidth, 0.1f, length}, FloorBlue);
+        // A checked marble floor with a runner down the middle.
+        for (float z = from; z < to; z += 0.7f) {
+            const int row = int((z - from) / 0.7f + 0.5f);
+            for (int column = 0; column < 5; ++column) {
+                if ((row + column) % 2) continue;
+                mesh.Box({{-1.4f + 0.7f * float(column), 0.002f, z + 0.35f}}, {0.68f, 0.004f, 0.68f}, TileBlue);
+            }
+        }
+        mesh.Box({{0, 0.008f, middle}}, {1.3f, 0.012f, length}, Trim)
+            .Box({{0, 0.012f, middle}}, {1.18f, 0.012f, length}, Color::Hex(0x5a3fb8));
+        AddGalleryWalls(mesh, from, to);
+        // A coffered ceiling with skylights, through which the moon lights the floor.
+        mesh.Box({{0, Ceiling + 0.05f, middle}}, {2 * HalfWidth, 0.1f, length}, CeilingBlue);
+        for (float z = from + 1.5f; z < to; z += 3) {
+            mesh.Box({{0, Ceiling - 0.03f, z}}, {2.8f, 0.06f, 0.16f}, Trim)
+                .Slot(1)
+                .Box({{0, Ceiling - 0.01f, z + 1.5f}}, {1.4f, 0.02f, 1.8f}, Moonlight)
+                .Slot(0)
+                .Box({{0, Ceiling - 0.03f, z + 1.5f}}, {1.5f, 0.04f, 0.08f}, Ink)
+                .Box({{0, Ceiling - 0.03f, z + 1.5f}}, {0.08f, 0.04f, 1.9f}, Ink);
+        }
+        // Treasures on pedestals between the grids, out of the thief's way.
+        static const MeshPtr cases[] = {props::DisplayCase(Pink), props::DisplayCase(Sky), props::DisplayCase(Green),
+                                        props::DisplayCase(Violet)};
+        int g = 0;
+        for (float z = 2.6f; z < finish - 0.5f; z += GridSpacing) {
+            for (const float side : {-1.f, 1.f}) {
+                mesh.Append({{side * 1.3f, 0, z}, {0, side * 20, 0}}, *cases[g++ % 4]);
+            }
+        }
+        // The end wall, with the round door of the strongroom in it, and what lies behind the door.
+        const float wall = to, opening = 1.9f, top = 1.5f + opening / 2, bottom = 1.5f - opening / 2;
+        const Color steel = Color::Hex(0x6a78c0);
+        mesh.Box({{-(HalfWidth + opening / 2) / 2, Ceiling / 2, wall}}, {HalfWidth - opening / 2, Ceiling, 0.1f}, steel)
+            .Box({{(HalfWidth + opening / 2) / 2, Ceiling / 2, wall}}, {HalfWidth - opening / 2, Ceiling, 0.1f}, steel)
+            .Box({{0, (top + Ceiling) / 2, wall}}, {opening, Ceiling - top, 0.1f}, steel)
+            .Box({{0, bottom / 2, wall}}, {opening, bottom, 0.1f}, steel)
+            .Detail(3)
+            .Torus({{0, 1.5f, wall - 0.06f}, {90, 0, 0}}, 1.5f, 0.09f, Gold)
+            .Detail(1);
+        for (int i = 0; i < 12; ++i) {
+            const float a = glm::radians(30.f * float(i));
+            mesh.Box({{1.75f * std::cos(a), 1.5f + 1.75f * std::sin(a), wall - 0.07f}, {0, 0, 30.f * float(i)}},
+                     {0.12f, 0.12f, 0.05f}, Lighten(steel, 0.25f), 0.02f);
+        }
+        const float room = wall + 1.6f;
+        mesh.Box({{0, -0.04f, room}}, {3, 0.1f, 3.2f}, Shade(steel, 0.3f))
+            .Box({{0, 1.6f, room + 1.5f}}, {3, 3.2f, 0.1f}, Shade(steel, 0.15f))
+            .Append({{-0.55f, 0, room}}, *props::GoldBars())
+            .Append({{0.55f, 0, room - 0.2f}, {0, 15, 0}}, *props::GoldBars());
+        // Shelves of loot on the far wall, at the height of the doorway, so that the open door shows them.
+        const MeshPtr bars = props::GoldBars();
+        for (const float y : {0.7f, 1.4f}) {
+            mesh.Box({{0, y - 0.03f, room + 1.25f}}, {2.6f, 0.06f, 0.4f}, Trim);
+            for (const float x : {-0.8f, 0.f, 0.8f}) mesh.Append({{x, y, room + 1.25f}, {}, Vec3(0.9f)}, *bars);
+        }
+        mesh.Box({{0, 2.07f, room + 1.25f}}, {2.6f, 0.06f, 0.4f}, Trim)
+            .Append({{-0.5f, 2.1f, room + 1.25f}, {}, Vec3(1.4f)}, *props::Diamond(Pink))
+            .Append({{0.5f, 2.1f, room + 1.25f}, {}, Vec3(1.4f)}, *props::Diamond(Sky));
         return mesh.Build();
     });
 }
@@ -335,22 +469,59 @@ MeshPtr CorridorMesh(float length) {
 MeshPtr ShaftMesh(float depth) {
     static Memo<float, MeshPtr> meshes;
     return meshes.Get(depth, [&] {
+        // Across the shaft, x runs to the screen's right and z to its top; the shaft goes down from the roof.
+        constexpr float Roof = 0.6f, MiddleZ = 0.9f;
+        const float floor = -depth - 0.6f, height = Roof - floor, middleY = (Roof + floor) / 2;
         MeshBuilder mesh;
-        mesh.Box({{0, -depth - 0.6f, 0.9f}}, {3.4f, 0.1f, 3.4f}, Shade(VaultBlue, 0.2f));
+        mesh.Detail(1);
+        // Panelled walls above and below; the walls left and right carry safe-deposit boxes.
         for (const float side : {-1.f, 1.f}) {
-            mesh.Box({{side * 1.75f, -depth / 2, 0.9f}}, {0.1f, depth + 6, 3.4f}, VaultBlue)
-                .Box({{0, -depth / 2, 0.9f + side * 1.75f}}, {3.4f, depth + 6, 0.1f}, Shade(VaultBlue, 0.1f));
+            mesh.Box({{side * (HalfWidth + 0.05f), middleY, MiddleZ}}, {0.1f, height, 2 * HalfWidth + 0.2f}, WallBlue)
+                .Box({{0, middleY, MiddleZ + side * (HalfWidth + 0.05f)}}, {2 * HalfWidth, height, 0.1f},
+                     Shade(WallBlue, 0.08f));
+            for (float y = Roof - 1.2f; y > floor + 0.6f; y -= 1.4f) {
+                mesh.Box({{0, y, MiddleZ + side * (HalfWidth - 0.02f)}}, {2.8f, 1.1f, 0.04f}, PanelBlue)
+                    .Box({{0, y - 0.62f, MiddleZ + side * (HalfWidth - 0.04f)}}, {3.4f, 0.06f, 0.08f}, Trim);
+            }
         }
-        for (float y = -1; y > -depth; y -= 1.5f) {
-            mesh.Box({{-1.68f, y, 0.9f}}, {0.04f, 0.9f, 0.9f}, Lighten(VaultBlue, 0.12f), 0.05f)
-                .Box({{1.68f, y, 0.9f}}, {0.04f, 0.9f, 0.9f}, Lighten(VaultBlue, 0.12f), 0.05f);
+        // A steel rail round the shaft at each grid, where its emitters sit.
+        for (float along = FirstGrid; along < depth - 1; along += GridSpacing) {
+            for (const float side : {-1.f, 1.f}) {
+                mesh.Box({{side * (HalfWidth - 0.1f), -along, MiddleZ}}, {0.2f, 0.3f, 2 * HalfWidth}, Trim)
+                    .Box({{0, -along, MiddleZ + side * (HalfWidth - 0.1f)}}, {2 * HalfWidth, 0.3f, 0.2f}, Trim);
+            }
         }
-        // The loot on the floor.
-        for (int i = 0; i < 6; ++i) {
-            mesh.Box({{-0.5f + float(i % 3) * 0.5f, -depth - 0.5f, 0.5f + float(i / 3) * 0.8f}}, {0.4f, 0.12f, 0.2f},
-                     Gold, 0.03f);
+        // The roof the thief comes in by, around its skylight.
+        const Color roof = Color::Hex(0x4a4aa6);
+        mesh.Box({{-1.45f, Roof - 0.05f, MiddleZ}}, {1.1f, 0.1f, 4.4f}, roof)
+            .Box({{1.45f, Roof - 0.05f, MiddleZ}}, {1.1f, 0.1f, 4.4f}, roof)
+            .Box({{0, Roof - 0.05f, -0.6f}}, {1.8f, 0.1f, 1.2f}, roof)
+            .Box({{0, Roof - 0.05f, 2.4f}}, {1.8f, 0.1f, 1.2f}, roof);
+        for (const float side : {-1.f, 1.f}) {
+            mesh.Box({{side * 0.98f, Roof + 0.06f, MiddleZ}}, {0.16f, 0.12f, 2.12f}, Trim)
+                .Box({{0, Roof + 0.06f, MiddleZ + side * 0.98f}}, {2.12f, 0.12f, 0.16f}, Trim);
         }
-        mesh.Cylinder({{0, -depth - 0.55f, 1.5f}}, 0.6f, 0.1f, Lighten(Sky, 0.2f));
+        // The strongroom's floor: tiles, a gold star, the loot and the prize on its plinth.
+        mesh.Box({{0, floor - 0.05f, MiddleZ}}, {2 * HalfWidth, 0.1f, 2 * HalfWidth}, FloorBlue);
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 5; ++column) {
+                if ((row + column) % 2) continue;
+                mesh.Box({{-1.4f + 0.7f * float(column), floor + 0.002f, MiddleZ - 1.4f + 0.7f * float(row)}},
+                         {0.68f, 0.004f, 0.68f}, TileBlue);
+            }
+        }
+        mesh.Detail(4)
+            .Cylinder({{0, floor + 0.01f, MiddleZ}}, 1.2f, 0.01f, Trim)
+            .Cylinder({{0, floor + 0.02f, MiddleZ}}, 1.1f, 0.01f, Color::Hex(0x5a3fb8))
+            .Detail(1)
+            .Extrude({{0, floor + 0.03f, MiddleZ}, {90, 0, 0}, Vec3(0.9f)}, StarOutline(), 0.01f, Gold)
+            .Append({{-0.95f, floor, -0.35f}, {0, 25, 0}}, *props::GoldBars())
+            .Append({{0.95f, floor, -0.3f}, {0, -20, 0}}, *props::GoldBars())
+            .Append({{-0.8f, floor, 2.15f}, {0, 10, 0}}, *props::GoldBars())
+            .Append({{-1.3f, floor, 0.9f}, {0, 90, 0}}, *props::Safe(Color::Hex(0x7a86c8)))
+            .Box({{0.72f, floor + 0.05f, 1.95f}}, {0.6f, 0.1f, 0.6f}, Gold, 0.03f)
+            .Box({{0.72f, floor + 0.11f, 1.95f}}, {0.5f, 0.03f, 0.5f}, Red, 0.01f)
+            .Append({{0.72f, floor + 0.12f, 1.95f}, {}, Vec3(1.6f)}, *props::Diamond(Sky));
         return mesh.Build();
     });
 }
@@ -405,13 +576,26 @@ rules::DodgeThiefLevelManager& BuildLevel(GameObject& root, const Layout& layout
     Trigger(line, SizeOf(layout.type, {3, 3}, 0.3f));
 
     if (run) {
-        root.Child("Corridor").Add<MeshRenderer>(CorridorMesh(finish + 2));
+        auto& corridor = root.Child("Corridor").Add<MeshRenderer>(CorridorMesh(finish));
+        corridor.CastsShadow = false;
+        corridor.SetMaterial(Glowing(), 1);
         GameObject& door = root.Child("Vault door", {0, 1.5f, finish + 1.2f});
-        static const MeshPtr doorMesh = MeshBuilder()
-                                            .Detail(3)
-                                            .Cylinder({{}, {90, 0, 0}}, 1.4f, 0.3f, Steel)
-                                            .Cylinder({{0, 0, -0.16f}, {90, 0, 0}}, 1.1f, 0.05f, Lighten(Steel))
-                                            .Build();
+        static const MeshPtr doorMesh = [] {
+            MeshBuilder mesh;
+            mesh.Detail(3)
+                .Cylinder({{}, {90, 0, 0}}, 1.4f, 0.3f, Steel)
+                .Cylinder({{0, 0, -0.16f}, {90, 0, 0}}, 1.1f, 0.05f, Lighten(Steel))
+                .Torus({{0, 0, -0.16f}, {90, 0, 0}}, 1.25f, 0.04f, Gold)
+                .Cylinder({{0, 0, -0.2f}, {90, 0, 0}}, 0.62f, 0.04f, Shade(Steel, 0.15f))
+                .Detail(1);
+            // The bolts round its rim.
+            for (int i = 0; i < 16; ++i) {
+                const float a = glm::radians(22.5f * float(i));
+                mesh.Cylinder({{0.95f * std::cos(a), 0.95f * std::sin(a), -0.2f}, {90, 0, 0}}, 0.07f, 0.04f,
+                              Shade(Steel, 0.25f));
+            }
+            return mesh.Build();
+        }();
         static const MeshPtr wheelMesh = MeshBuilder()
                                              .Detail(3)
                                              .Torus({{}, {90, 0, 0}}, 0.45f, 0.05f, Gold)
@@ -426,12 +610,35 @@ rules::DodgeThiefLevelManager& BuildLevel(GameObject& root, const Layout& layout
         level._transform2 = hinge;
         Sparkles(door, {0, 0, 0.3f});
     } else {
-        root.Child("Shaft").Add<MeshRenderer>(ShaftMesh(finish));
+        root.Child("Shaft").Add<MeshRenderer>(ShaftMesh(finish)).CastsShadow = false;
+        // Walls of safe-deposit boxes left and right, one mesh for both.
+        static Memo<float, MeshPtr> boxes;
+        const float floor = -finish - 0.6f, roof = 0.6f;
+        const MeshPtr wall = boxes.Get(finish, [&] {
+            return props::DepositBoxes({3.5f, roof - floor - 0.2f}, Color::Hex(0x5363c0));
+        });
+        for (const float side : {-1.f, 1.f}) {
+            root.Child(side < 0 ? "Boxes L" : "Boxes R", {side * (HalfWidth - 0.04f), (roof + floor) / 2, 0.9f})
+                .SetLocalEuler({0, -side * 90, 0})
+                .Add<MeshRenderer>(wall)
+                .CastsShadow = false;
+        }
         // The skylight the thief comes in by, and the ledge it steps onto.
         GameObject& window = root.Child("Window hinge", {-0.9f, 0.6f, 0.9f});
-        static const MeshPtr glass =
-            MeshBuilder().Box({{0.9f, 0, 0}}, {1.8f, 0.04f, 1.8f}, Sky.WithAlpha(0.5f)).Build();
-        window.Child("Glass").Add<MeshRenderer>(glass);
+        static const MeshPtr glass = MeshBuilder()
+                                         .Detail(1)
+                                         .Box({{0.9f, 0.02f, -0.86f}}, {1.8f, 0.06f, 0.08f}, Gold, 0.02f)
+                                         .Box({{0.9f, 0.02f, 0.86f}}, {1.8f, 0.06f, 0.08f}, Gold, 0.02f)
+                                         .Box({{0.04f, 0.02f, 0}}, {0.08f, 0.06f, 1.8f}, Gold, 0.02f)
+                                         .Box({{1.76f, 0.02f, 0}}, {0.08f, 0.06f, 1.8f}, Gold, 0.02f)
+                                         .Box({{0.9f, 0.02f, 0}}, {0.05f, 0.05f, 1.8f}, Gold)
+                                         .Box({{0.9f, 0.02f, 0}}, {1.8f, 0.05f, 0.05f}, Gold)
+                                         .Slot(1)
+                                         .Box({{0.9f, 0, 0}}, {1.74f, 0.02f, 1.74f}, Moonlight)
+                                         .Build();
+        static const MaterialPtr pane = Material{.Tint = Colors::White.WithAlpha(0.35f), .Gloss = 0.9f}.Share();
+        auto& glassRenderer = window.Child("Glass").Add<MeshRenderer>(glass);
+        glassRenderer.SetMaterial(pane, 1);
         level._glassWindow = window;
         level._transform1 = root.Child("Ledge", {0, 0.2f, 0});
         thief.controller._jumpTarget1 = root.Child("Hop 1", {0, 0.5f, 0});
