@@ -65,7 +65,7 @@ MeshPtr NeonHeart(float size, Color color) {
         .Extrude({{0, 0.02f * size, 0.09f}, {}, {size * 0.72f, size * 0.72f, 1}}, HeartOutline(), 0.01f,
                  Lighten(color, 0.45f));
     // A ring of bulbs round it, as on a show's sign.
-    mesh.Detail(2);
+    mesh.Detail(1);
     constexpr int Bulbs = 14;
     for (int i = 0; i < Bulbs; ++i) {
         const float angle = 2 * Math::Pi * float(i) / Bulbs;

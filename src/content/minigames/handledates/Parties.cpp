@@ -16,44 +16,34 @@ Party GardenParty() {
         Plan room(size, {.floor = Wood, .wall = Blush, .wallTop = Cream, .ground = Shade(Wood, 0.12f)});
         room.Backdrop(14, Peach, Blush).Wall({-4.65f, -6.65f}, {4.65f, -6.65f});
         // Flower boxes along the street side.
-        for (int i = 0; i < 6; ++i) {
-            room.Put(props::Planter(i % 2 ? Gold : Pink), {-3.75f + 1.5f * float(i), 0, -7.25f});
+        for (int i = 0; i < 4; ++i) {
+            room.Put(props::Planter(i % 2 ? Gold : Pink), {-3.3f + 2.2f * float(i), 0, -7.25f});
         }
         const float back = size.y / 2 - 0.05f, west = -size.x / 2 + 0.05f, east = size.x / 2 - 0.05f;
         // The far wall: a bar on the right, tall windows, a heart over the middle table.
         room.Block(props::BarCounter(2.8f, Pink), {2.7f, 0, 5.95f}, {2.9f, 0.75f})
             .Put(props::Shelf(), {2.7f, 1.9f, back}, 0, 1.3f)
-            .Put(props::Clock(), {2.7f, 3, back})
             .Put(props::Window(Pink), {-2.7f, 2.3f, back}, 0, 1.5f)
             .Put(props::Picture(props::Motif::Heart), {0.2f, 2.5f, back}, 0, 1.5f)
             .Put(props::Bunting(8.6f), {0, 4.1f, back - 0.05f});
         for (const float x : {1.9f, 3.5f}) room.Put(props::Stool(Mint), {x, 0, 5.3f});
-        for (const float x : {1.8f, 3.6f}) room.Put(props::PendantLamp(1.2f), {x, 4, 5.6f});
         // Down the sides, windows and pictures.
-        for (const float z : {-3.2f, 2.4f}) {
-            room.Put(props::Window(Violet), {west, 2.3f, z}, -90, 1.4f)
-                .Put(props::Window(Violet), {east, 2.3f, z}, 90, 1.4f);
-        }
+        room.Put(props::Window(Violet), {west, 2.3f, 2.4f}, -90, 1.4f)
+            .Put(props::Window(Violet), {east, 2.3f, -3.2f}, 90, 1.4f);
         room.Put(props::Picture(), {west, 2.4f, -0.4f}, -90, 1.2f)
             .Put(props::Picture(props::Motif::Star), {east, 2.4f, -0.2f}, 90, 1.2f);
-        // Tables for two, laid, each with a lamp.
-        for (const Vec2 table : {Vec2(-3.5f, -3.4f), Vec2(3.4f, -3.4f), Vec2(-3.5f, 0.6f), Vec2(0.2f, 4.5f)}) {
-            room.Block(props::RoundTable(), {table.x, 0, table.y}, {0.9f, 0.9f})
-                .Put(props::TableLamp(Pink), {table.x - 0.15f, props::TableHeight, table.y + 0.1f})
-                .Put(props::Rose(), {table.x + 0.2f, props::TableHeight + 0.07f, table.y - 0.1f});
+        // Tables for two.
+        for (const Vec2 table : {Vec2(-3.5f, -3.4f), Vec2(-3.5f, 0.6f), Vec2(0.2f, 4.5f)}) {
+            room.Block(props::RoundTable(), {table.x, 0, table.y}, {0.9f, 0.9f});
         }
         room.Put(props::Chair(Violet), {-3.5f, 0, -2.7f})
-            .Put(props::Chair(Violet), {3.4f, 0, -2.7f})
-            .Put(props::Chair(Violet), {2.7f, 0, -3.4f}, -90)
             .Put(props::Chair(Violet), {-3.5f, 0, 1.3f})
             .Put(props::Chair(Violet), {-0.55f, 0, 4.5f}, -90)
             .Put(props::Chair(Violet), {0.95f, 0, 4.5f}, 90)
             .Block(props::Sofa(Violet, 2.1f), {3.95f, 0, 0.2f}, {0.9f, 2.1f}, 90)
             .Lay(props::Rug({2.2f, 6.5f}, Mint), {0, 0, -2.9f})
             .Block(props::Plant(), {-4, 0, 6}, {0.6f, 0.6f}, 0, 1.3f)
-            .Block(props::Plant(Pink), {4.05f, 0, -6}, {0.6f, 0.6f}, 0, 1.2f)
-            .Block(props::Plant(Violet), {-4.05f, 0, -6}, {0.6f, 0.6f}, 0, 1.2f)
-            .Block(props::FloorLamp(), {4.1f, 0, 4.4f}, {0.5f, 0.5f})
+            .Block(props::Plant(Pink), {3.9f, 0, -4.2f}, {0.6f, 0.6f}, 0, 1.3f)
             .Block(props::FloorLamp(), {-4.1f, 0, 3.6f}, {0.5f, 0.5f})
             .Block(props::Balloons(), {-1.6f, 0, 6}, {0.5f, 0.5f});
         return room;
@@ -76,14 +66,8 @@ Party GardenParty() {
                             {"Who's the redhead glaring at us?", "My cousin. Very protective cousin. 😅",
                              "Her? Oh, she's my other date."},
                             {"Walk me home?", "Of course!", "Can't, I'm busy."}}}},
-        .guests = {{.look = cast::Chad, .at = {-3.2f, -1.4f}, .turned = -40},
-                   {.look = cast::Bruno, .at = {3.95f, 0.2f}, .turned = 90, .sitting = true},
-                   {.look = cast::Granny, .at = {-3.5f, -2.7f}, .sitting = true},
-                   {.look = cast::Reginald, .at = {3.4f, -2.7f}, .sitting = true},
-                   {.look = cast::Mei, .at = {2.7f, -3.4f}, .turned = -90, .sitting = true},
-                   {.look = cast::Eugene, .at = {-3.5f, 1.3f}, .sitting = true},
-                   {.look = cast::Dex, .at = {-0.55f, 4.5f}, .turned = -90, .sitting = true},
-                   {.look = cast::Tina, .at = {0.95f, 4.5f}, .turned = 90, .sitting = true},
+        // Every guest costs as much to draw as the rest of the room: two, where they are seen most.
+        .guests = {{.look = cast::Bruno, .at = {0.95f, 4.5f}, .turned = 90, .sitting = true},
                    {.look = cast::Officer, .at = {3.7f, 6.35f}}},
         .rose = {-1.6f, -2.4f},
     };
@@ -101,18 +85,15 @@ Party ClubNight() {
         room.Lay(props::DanceFloor({4.2f, 3.5f}), {0, 0, 0.6f})
             .Block(props::DjDesk(), {-2.2f, 0, 6.3f}, {1.7f, 0.7f})
             .Block(props::Speaker(), {-4.3f, 0, 6.4f}, {0.6f, 0.5f})
-            .Block(props::Speaker(), {-0.9f, 0, 6.5f}, {0.6f, 0.5f}, 0, 0.8f)
             .Block(props::BarCounter(3.2f, Pink), {3.1f, 0, 6.3f}, {3.3f, 0.75f})
             .Put(props::Shelf(), {3.1f, 1.9f, back}, 0, 1.4f)
             .Put(props::NeonHeart(0.9f), {-1.2f, 3, back})
-            .Put(props::NeonHeart(0.45f, Blue), {3.1f, 3.1f, back})
+            .Put(props::Picture(props::Motif::Star, Blue), {3.1f, 3.1f, back}, 0, 1.4f)
             .Put(props::Bunting(9.6f), {0, 4.6f, back - 0.05f});
-        for (const float x : {2.1f, 3.1f, 4.1f}) room.Put(props::Stool(Gold), {x, 0, 5.6f});
+        for (const float x : {2.3f, 3.9f}) room.Put(props::Stool(Gold), {x, 0, 5.6f});
         // Booths down the sides, under night windows.
-        for (const float z : {-3.6f, 3.8f}) {
-            room.Put(props::Window(Pink, true), {west, 2.4f, z}, -90, 1.4f)
-                .Put(props::Window(Pink, true), {east, 2.4f, z}, 90, 1.4f);
-        }
+        room.Put(props::Window(Pink, true), {west, 2.4f, 3.8f}, -90, 1.4f)
+            .Put(props::Window(Pink, true), {east, 2.4f, -3.6f}, 90, 1.4f);
         room.Put(props::Picture(props::Motif::Star, Pink), {west, 2.5f, 0.2f}, -90, 1.3f)
             .Put(props::Picture(props::Motif::Heart, Blue), {east, 2.5f, -0.6f}, 90, 1.3f)
             .Block(props::Sofa(Pink, 2.1f), {-4.45f, 0, -2}, {0.9f, 2.1f}, -90)
@@ -120,17 +101,10 @@ Party ClubNight() {
             .Block(props::Sofa(Blue, 2.1f), {4.45f, 0, 2.5f}, {0.9f, 2.1f}, 90)
             .Block(props::RoundTable(Gold), {3.9f, 0, 4.3f}, {0.9f, 0.9f})
             .Block(props::RoundTable(Pink), {-3.9f, 0, 3.6f}, {0.9f, 0.9f})
-            .Put(props::Stool(Blue), {-3.9f, 0, 4.35f})
             .Block(props::RoundTable(Blue), {4, 0, -3.6f}, {0.9f, 0.9f})
-            .Put(props::Stool(Pink), {4, 0, -2.85f})
-            .Put(props::Stool(Pink), {3.25f, 0, -3.6f});
-        for (const Vec2 table : {Vec2(-3.8f, -4.1f), Vec2(3.9f, 4.3f), Vec2(-3.9f, 3.6f), Vec2(4, -3.6f)}) {
-            room.Put(props::TableLamp(Pink), {table.x, props::TableHeight, table.y});
-        }
-        room.Block(props::Plant(Violet), {-4.5f, 0, -6.5f}, {0.6f, 0.6f}, 0, 1.2f)
-            .Block(props::Plant(), {4.5f, 0, -6.5f}, {0.6f, 0.6f}, 0, 1.2f)
+            .Block(props::Plant(Violet), {-4.5f, 0, -6.5f}, {0.6f, 0.6f}, 0, 1.2f)
             .Block(props::FloorLamp(Pink), {-4.5f, 0, 5.3f}, {0.5f, 0.5f})
-            .Block(props::Balloons(), {0.4f, 0, 6.5f}, {0.5f, 0.5f});
+            .Block(props::Speaker(Violet), {0.2f, 0, 6.5f}, {0.6f, 0.5f}, 0, 0.8f);
         return room;
     }();
     return {
@@ -159,13 +133,7 @@ Party ClubNight() {
                              "Your friends are very well informed."},
                             {"Call me tomorrow?", "First thing!", "If I'm free."}}}},
         .guests = {{.look = cast::Dex, .at = {0.3f, 1}, .turned = 20},
-                   {.look = cast::Roxy, .at = {1.2f, 1.8f}, .turned = -30},
-                   {.look = cast::Chad, .at = {-1.1f, 1.9f}, .turned = 15},
-                   {.look = cast::Granny, .at = {4.45f, 2.5f}, .turned = 90, .sitting = true},
-                   {.look = cast::Reginald, .at = {-4.45f, -1.6f}, .turned = -90, .sitting = true},
-                   {.look = cast::Eugene, .at = {-2.2f, 6.75f}},
-                   {.look = cast::Bruno, .at = {3.1f, 6.75f}},
-                   {.look = cast::Nurse, .at = {4, -2.85f}, .sitting = true}},
+                   {.look = cast::Granny, .at = {4.45f, 2.5f}, .turned = 90, .sitting = true}},
         .rose = {1.6f, -3},
         .disco = true,
     };
