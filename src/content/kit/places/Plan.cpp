@@ -27,6 +27,34 @@ Plan& Plan::Surround(float doorX, float doorWidth) {
     return *this;
 }
 
+Plan& Plan::Backdrop(float height, Color paper, Color panelling) {
+    const Vec2 half = _size / 2.f;
+    const float t = _style.wallThickness;
+    AddTallWall({{0, 0, half.y}}, _size.x, height, paper, panelling);
+    _solids.push_back({{0, half.y + t / 2}, {_size.x + 2 * t, t}});
+    for (const float side : {-1.f, 1.f}) {
+        AddTallWall({{side * half.x, 0, 0}, {0, side * 90, 0}}, _size.y, height, paper, panelling);
+        _solids.push_back({{side * (half.x + t / 2), 0}, {t, _size.y}});
+    }
+    return *this;
+}
+
+void Plan::AddTallWall(const Placement& foot, float length, float height, Color paper, Color panelling) {
+    _shell.Push(foot);
+    const int stripes = int(length / 0.4f);
+    const float stripe = length / stripes;
+    for (int i = 0; i < stripes; ++i) {
+        _shell.Quad({{(i + 0.5f) * stripe - length / 2, height / 2, 0}}, {stripe, height},
+                    Lighten(paper, float(i % 2) * 0.18f));
+    }
+    constexpr float PanelTop = 1.1f;
+    _shell.Box({{0, PanelTop / 2, 0}}, {length, PanelTop, 0.04f}, panelling)
+        .Box({{0, PanelTop, 0}}, {length, 0.07f, 0.1f}, White)
+        .Box({{0, 0.08f, 0}}, {length, 0.16f, 0.08f}, White)
+        .Box({{0, height - 0.12f, 0}}, {length, 0.24f, 0.14f}, White)
+        .Pop();
+}
+
 Plan& Plan::Wall(Vec2 from, Vec2 to) {
     const float t = _style.wallThickness, h = _style.wallHeight;
     const Vec2 centre = (from + to) / 2.f;

@@ -34,6 +34,9 @@ public:
 
     /// The four outer walls, with a doorway of that width at `doorX` in the far wall (+z).
     Plan& Surround(float doorX, float doorWidth = 1.3f);
+    /// Tall walls along the far side (+z) and both sides, papered in stripes over panelling like a `Room`'s, for a
+    /// building looked into from the south; the near side is left open, or to a low `Wall`. Solid like the others.
+    Plan& Backdrop(float height, Color paper, Color panelling = palette::Cream);
     /// A straight wall between two points of the floor that share an x or a z.
     Plan& Wall(Vec2 from, Vec2 to);
     /// Furniture, its front towards the camera unless turned (see `Placed::Turned`).
@@ -50,6 +53,7 @@ public:
 private:
     void AddFloor();
     void AddGround();
+    void AddTallWall(const Placement& foot, float length, float height, Color paper, Color panelling);
 
     Vec2 _size;
     PlanStyle _style;

@@ -37,6 +37,12 @@ MeshPtr Balloons();
 MeshPtr BarCounter(float width = 2, Color color = palette::Violet);
 /// A bar stool with its seat at 0.76.
 MeshPtr Stool(Color color = palette::Pink);
+/// A floor of coloured squares about 0.7 across, 0.07 high, to lay under a disco light.
+MeshPtr DanceFloor(Vec2 size = {4, 3});
+/// A loudspeaker box 1.2 high.
+MeshPtr Speaker(Color color = palette::Ink);
+/// A disc jockey's desk, its top at about 1.05, its front towards +z.
+MeshPtr DjDesk(Color color = palette::Violet);
 
 // Out of doors; these stand on their origin too.
 /// A house or shop of `width` and `depth`, its facade towards +z: windows, a door and an awning over it.
@@ -62,6 +68,8 @@ MeshPtr Shelf();
 MeshPtr Clock();
 MeshPtr Mirror();
 MeshPtr Bunting(float width);
+/// A glowing heart, `size` from its middle to its sides, in a ring of bulbs.
+MeshPtr NeonHeart(float size = 1, Color color = palette::Pink);
 /// Hangs from its origin on the ceiling, the shade `drop` below it.
 MeshPtr PendantLamp(float drop = 0.8f, Color shade = palette::Gold);
 

@@ -77,16 +77,20 @@ struct Shared {
 };
 
 MeshPtr HeartSign() {
-    static const MeshPtr mesh =
-        MeshBuilder().Extrude({{0, 0, 0}, {0, 0, 0}, Vec3(0.45f)}, HeartOutline(), 0.12f, Pink).Build();
+    static const MeshPtr mesh = MeshBuilder()
+                                    .Extrude({{0, 0, 0}, {0, 0, 0}, Vec3(0.72f)}, HeartOutline(), 0.06f, White)
+                                    .Extrude({{0, 0.02f, 0}, {0, 0, 0}, Vec3(0.6f)}, HeartOutline(), 0.14f, Pink)
+                                    .Build();
     return mesh;
 }
 
 MeshPtr SpotRing() {
     static const MeshPtr mesh = MeshBuilder()
                                     .Detail(3)
-                                    .Torus({{0, 0.03f, 0}}, 0.62f, 0.05f, Pink)
-                                    .Cylinder({{0, 0.01f, 0}}, 0.6f, 0.02f, Lighten(Pink, 0.55f))
+                                    .Torus({{0, 0.05f, 0}}, 0.78f, 0.08f, Pink)
+                                    .Cylinder({{0, 0.015f, 0}}, 0.76f, 0.03f, Lighten(Pink, 0.55f))
+                                    .Detail(1)
+                                    .Extrude({{0, 0.035f, 0}, {90, 0, 0}, Vec3(0.32f)}, HeartOutline(), 0.01f, Pink)
                                     .Build();
     return mesh;
 }
@@ -94,19 +98,18 @@ MeshPtr SpotRing() {
 MeshPtr RoseStand() {
     static const MeshPtr mesh = MeshBuilder()
                                     .Detail(4)
-                                    .Cylinder({{0, 0.35f, 0}}, 0.06f, 0.7f, White)
-                                    .Cylinder({{0, 0.72f, 0}}, 0.22f, 0.06f, Gold)
-                                    .Cylinder({{0, 0.02f, 0}}, 0.25f, 0.04f, White)
+                                    .Torus({{0, 0.04f, 0}}, 0.6f, 0.06f, Gold)
+                                    .Cylinder({{0, 0.015f, 0}}, 0.58f, 0.03f, Lighten(Gold, 0.6f))
+                                    .Cylinder({{0, 0.06f, 0}}, 0.3f, 0.08f, White)
+                                    .Cylinder({{0, 0.4f, 0}}, 0.08f, 0.7f, White)
+                                    .Cylinder({{0, 0.77f, 0}}, 0.26f, 0.07f, Gold)
                                     .Build();
     return mesh;
 }
 
 MeshPtr DiscoBall() {
-    static const MeshPtr mesh = MeshBuilder()
-                                    .Detail(3)
-                                    .Sphere({}, 0.3f, Lighten(Slate, 0.5f))
-                                    .Cylinder({{0, 0.8f, 0}}, 0.015f, 1.1f, Ink)
-                                    .Build();
+    static const MeshPtr mesh =
+        MeshBuilder().Detail(3).Sphere({}, 0.3f, Lighten(Slate, 0.5f)).Cylinder({{0, 3.3f, 0}}, 0.015f, 6, Ink).Build();
     return mesh;
 }
 
@@ -142,11 +145,11 @@ rules::HandleDatesMeetArea& AddDate(GameObject& level, const Date& date, int ind
     spot.Add<BoxCollider>(Vec3(1.2f, 2, 1.2f)).IsTrigger = true;
     spot.GetOrAdd<BoxCollider>().Center = {0, 1, 0};
     spot.Child("Ring").Add<MeshRenderer>(SpotRing()).CastsShadow = false;
-    GameObject& sign = spot.Child("Sign", {0, 2.9f, SpotGap});
+    GameObject& sign = spot.Child("Sign", {0, 3, SpotGap});
     sign.Child("Heart").Add<MeshRenderer>(HeartSign());
     static const ClipPtr bob = Clip(1.6f)
                                    .Position("Heart", {{0, {0, 0, 0}}, {0.8f, {0, 0.2f, 0}}, {1.6f, {0, 0, 0}}})
-                                   .Rotation("Heart", {{0, {0, 0, 0}}, {0.8f, {0, 180, 0}}, {1.6f, {0, 360, 0}}})
+                                   .Rotation("Heart", {{0, {0, -25, 0}}, {0.8f, {0, 25, 0}}, {1.6f, {0, -25, 0}}})
                                    .Share();
     Loops(sign, bob);
     area.Sign = sign;
@@ -193,11 +196,11 @@ void AddRose(GameObject& level, Vec2 at) {
     rose.IsHavingStand = true;
     rose.Stand = gift.Child("Stand");
     rose.Stand->Add<MeshRenderer>(RoseStand());
-    rose.Rose = gift.Child("Flower", {0, 0.75f, 0});
-    rose.Rose->Child("Spin").SetLocalScale(2.4f).Add<MeshRenderer>(props::Rose());
+    rose.Rose = gift.Child("Flower", {0, 0.82f, 0});
+    rose.Rose->Child("Spin").SetLocalScale(3).Add<MeshRenderer>(props::Rose());
     static const ClipPtr spin = Clip(2).Rotation("Flower/Spin", {{0, {0, 0, 0}}, {2, {0, 360, 0}}}).Share();
     gift.Add<Animator>().Loop("Idle", spin);
-    Continuous(Sparkles(gift, {0, 1.2f, 0}, Pink), 3);
+    Continuous(Sparkles(gift, {0, 1.3f, 0}, Pink), 4);
     rose.PickUpParticleEffect = gift.Child("Picked").SetActive(false);
     Automatic(Hearts(*rose.PickUpParticleEffect, {0, 1, 0}));
     auto& touch = gift.Add<SphereCollider>(0.5f);
@@ -294,7 +297,8 @@ MiniGameManager& Assemble(GameObject& root) {
     follower.FollowOffset = FollowOffset;
     follower.FollowSpeed = 5;
     follower.MeetingPartnerOffset = {0.35f, 1.75f, -1.2f};
-    follower.SlapViewOffset = {2.4f, 3.4f, -3.6f};
+    // Not too far aside, so that a slap by a side wall is still seen from inside the room.
+    follower.SlapViewOffset = {1.4f, 3.4f, -3.6f};
 
     Canvas& canvas = GameCanvas(root);
     game._canvas = canvas;
