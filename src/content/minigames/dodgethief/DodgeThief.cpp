@@ -631,8 +631,6 @@ rules::DodgeThiefLevelManager& BuildLevel(GameObject& root, const Layout& layout
                                          .Box({{0.9f, 0.02f, 0.86f}}, {1.8f, 0.06f, 0.08f}, Gold, 0.02f)
                                          .Box({{0.04f, 0.02f, 0}}, {0.08f, 0.06f, 1.8f}, Gold, 0.02f)
                                          .Box({{1.76f, 0.02f, 0}}, {0.08f, 0.06f, 1.8f}, Gold, 0.02f)
-                                         .Box({{0.9f, 0.02f, 0}}, {0.05f, 0.05f, 1.8f}, Gold)
-                                         .Box({{0.9f, 0.02f, 0}}, {1.8f, 0.05f, 0.05f}, Gold)
                                          .Slot(1)
                                          .Box({{0.9f, 0, 0}}, {1.74f, 0.02f, 1.74f}, Moonlight)
                                          .Build();
