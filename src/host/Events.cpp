@@ -80,7 +80,7 @@ void Forward(const SDL_Event& event, SDL_Window* window) {
             return ForwardKey(event.key.keysym.sym);
         case SDL_WINDOWEVENT:
             return ForwardWindowEvent(event.window.event);
-        // SDL also sends this for SIGINT and SIGTERM.
+        // Closing the window; the quit signals are caught apart, see CatchQuitSignals.
         case SDL_QUIT:
             return Application::Quit();
     }

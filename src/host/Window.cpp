@@ -1,6 +1,7 @@
 #include "host/Window.h"
 
 #include <dlfcn.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,6 +17,12 @@
 
 namespace host {
 namespace {
+
+volatile sig_atomic_t quitSignalled = 0;
+
+void OnQuitSignal(int) {
+    quitSignalled = 1;
+}
 
 glm::ivec2 FirstSize(const WindowOptions& options) {
     if (options.width > 0 && options.height > 0) return {options.width, options.height};
@@ -39,7 +46,8 @@ void HoldDriver() {
 void StartVideo(bool offscreen) {
     HoldDriver();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // The quit signals are ours: see CatchQuitSignals.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
@@ -55,6 +63,13 @@ void StartVideo(bool offscreen) {
 }
 
 }  // namespace
+
+void CatchQuitSignals() {
+    struct sigaction action = {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
 
 struct Window::Parts : Tracked {
     bool offscreen = false;
@@ -85,6 +100,7 @@ struct Window::Parts : Tracked {
 Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>()) {
     Parts& parts = *_parts;
     parts.offscreen = options.offscreen;
+    if (!options.offscreen) CatchQuitSignals();
     StartVideo(options.offscreen);
     const glm::ivec2 size = FirstSize(options);
     parts.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -110,8 +126,10 @@ void Window::Run() {
     using Clock = std::chrono::steady_clock;
     constexpr int pausedFrameRate = 10;
     auto last = Clock::now(), due = last;
-    while (!Application::QuitRequested()) {
+    while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) Forward(event, _parts->window);
+        if (quitSignalled) Application::Quit();
+        if (Application::QuitRequested()) break;
         const auto now = Clock::now();
         Frame::Run(std::chrono::duration<double>(now - std::exchange(last, now)).count(), [this] {
             if (!Application::IsPaused()) Draw();
