@@ -34,7 +34,9 @@ Party GardenParty() {
             .Put(props::Picture(props::Motif::Star), {east, 2.4f, -0.2f}, 90, 1.2f);
         // Tables for two.
         for (const Vec2 table : {Vec2(-3.5f, -3.4f), Vec2(-3.5f, 0.6f), Vec2(0.2f, 4.5f)}) {
-            room.Block(props::RoundTable(), {table.x, 0, table.y}, {0.9f, 0.9f});
+            room.Block(props::RoundTable(), {table.x, 0, table.y}, {0.9f, 0.9f})
+                .Put(props::Vase(Pink), {table.x, props::TableHeight, table.y})
+                .Put(props::Mug(White), {table.x + 0.28f, props::TableHeight + 0.06f, table.y + 0.12f}, 200);
         }
         room.Put(props::Chair(Violet), {-3.5f, 0, -2.7f})
             .Put(props::Chair(Violet), {-3.5f, 0, 1.3f})
@@ -101,8 +103,13 @@ Party ClubNight() {
             .Block(props::Sofa(Blue, 2.1f), {4.45f, 0, 2.5f}, {0.9f, 2.1f}, 90)
             .Block(props::RoundTable(Gold), {3.9f, 0, 4.3f}, {0.9f, 0.9f})
             .Block(props::RoundTable(Pink), {-3.9f, 0, 3.6f}, {0.9f, 0.9f})
-            .Block(props::RoundTable(Blue), {4, 0, -3.6f}, {0.9f, 0.9f})
-            .Block(props::Plant(Violet), {-4.5f, 0, -6.5f}, {0.6f, 0.6f}, 0, 1.2f)
+            .Block(props::RoundTable(Blue), {4, 0, -3.6f}, {0.9f, 0.9f});
+        // A drink or two on each table.
+        for (const Vec2 table : {Vec2(-3.8f, -4.1f), Vec2(3.9f, 4.3f), Vec2(-3.9f, 3.6f), Vec2(4, -3.6f)}) {
+            room.Put(props::Mug(Mint), {table.x - 0.2f, props::TableHeight + 0.06f, table.y + 0.1f}, 30)
+                .Put(props::Mug(Pink), {table.x + 0.18f, props::TableHeight + 0.06f, table.y - 0.14f}, 250);
+        }
+        room.Block(props::Plant(Violet), {-4.5f, 0, -6.5f}, {0.6f, 0.6f}, 0, 1.2f)
             .Block(props::FloorLamp(Pink), {-4.5f, 0, 5.3f}, {0.5f, 0.5f})
             .Block(props::Speaker(Violet), {0.2f, 0, 6.5f}, {0.6f, 0.5f}, 0, 0.8f);
         return room;
