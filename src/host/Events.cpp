@@ -80,7 +80,7 @@ void Forward(const SDL_Event& event, SDL_Window* window) {
             return ForwardKey(event.key.keysym.sym);
         case SDL_WINDOWEVENT:
             return ForwardWindowEvent(event.window.event);
-        // Closing the window; the quit signals are caught apart, see CatchQuitSignals.
+        // Closing the window. The quit signals are caught on their own: see CatchQuitSignals.
         case SDL_QUIT:
             return Application::Quit();
     }

@@ -67,8 +67,14 @@ void StartVideo(bool offscreen) {
 void CatchQuitSignals() {
     struct sigaction action = {};
     action.sa_handler = OnQuitSignal;
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        // One that whoever started the game chose to ignore stays ignored, as a script's background jobs ignore SIGINT.
+        struct sigaction before = {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 struct Window::Parts : Tracked {

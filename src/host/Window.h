@@ -22,7 +22,8 @@ struct WindowOptions {
 };
 
 /// From now on SIGINT and SIGTERM ask the game to quit at its next frame instead of ending the process, even when they
-/// come before there is a window. A visible window does this itself; call it first thing to cover the start as well.
+/// come before there is a window; one that the game was started ignoring stays ignored. A visible window does this
+/// itself; call it first thing to cover the start as well.
 void CatchQuitSignals();
 
 /// The game's window, and the engine's renderer for as long as it lives. One at a time, on the main thread.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A game holds its data folder: a second one is refused. A damaged store is set aside, and SIGTERM and SIGINT end the
-# game with status 0.
+# game with status 0, unless it was started ignoring SIGINT.
 set -uo pipefail
 pellucine=$1
 data=$(mktemp -d)
@@ -48,4 +48,25 @@ wait "$first"
 status=$?
 first=
 [[ $status == 0 ]] || { echo "SIGINT ended the game with status $status" >&2; failures=$((failures + 1)); }
+
+# Started deaf to SIGINT, as this background job is, the game stays deaf to it; SIGTERM still ends it.
+rm -f "$data/log.txt"
+"$pellucine" --data-dir "$data" 2>/dev/null &
+first=$!
+for _ in $(seq 300); do
+  grep -q 'ANRDetector created' "$data/log.txt" 2>/dev/null && break
+  sleep 0.1
+done
+kill -INT "$first"
+# A game that took it would be gone well within these five seconds, the sanitizers' slow exit included.
+for _ in $(seq 50); do
+  kill -0 "$first" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$first" 2>/dev/null || { echo "SIGINT ended a game that was started ignoring it" >&2; failures=$((failures + 1)); }
+kill -TERM "$first" 2>/dev/null
+wait "$first"
+status=$?
+first=
+[[ $status == 0 ]] || { echo "SIGTERM ended the game with status $status" >&2; failures=$((failures + 1)); }
 exit $((failures > 0))
