@@ -220,6 +220,17 @@ TEST_F(Heist, HintShowsAfterTwoSecondsAndSevenAfterTheLastRelease) {
     EXPECT_FALSE(hint->ActiveSelf());
 }
 
+TEST_F(Heist, BeingCaughtLeavesTheHintAsItWas) {
+    Run(2.1f);
+    ASSERT_TRUE(hint->ActiveSelf());
+    StepInFront();  // Never touched, so still idle: caught.
+    ASSERT_TRUE(police->IsBusted());
+    EXPECT_TRUE(hint->ActiveSelf());
+    EXPECT_TRUE(thief->_body->IsKinematic);
+    EXPECT_EQ(thief->_body->Velocity, Vec3(0));
+    EXPECT_EQ(thief->FacingVector(), Vec3(0, -1, 0));
+}
+
 TEST_F(Heist, FirstHintComesAtTwoSecondsEvenToAPlayerWhoTouchedBeforeAndGoesAtTheNextTouch) {
     Touch();
     Run(2.1f);
