@@ -66,20 +66,14 @@ void StealthPlayerBehaviour::ShowHint(bool shown) const {
     if (TutorialAnimator) TutorialAnimator->Object().SetActive(shown);
 }
 
-void StealthPlayerBehaviour::StopMoving() {
-    _idleHint.Stop();
-    ShowHint(false);
-    Halt();
-}
-
 void StealthPlayerBehaviour::PlayBustedSequence() {
-    StopMoving();
+    Halt();
     _playerAnimator->SetTrigger("Busted");
 }
 
 void StealthPlayerBehaviour::PlayCompletedSequence(GameObject& to) {
     inputDisabled = true;
-    StopMoving();
+    Halt();
     GameObject& self = Object();
     const Vec3 flat = to.Position() - self.Position();
     const float yaw = flat.x == 0 && flat.z == 0 ? self.Euler().y : std::atan2(flat.x, flat.z) * Math::RadToDeg;

@@ -33,6 +33,7 @@ public:
     void OnSelected(Vec3 delta);
     void OnDragged(Vec3 dpadRatio);
     void OnReleased();
+    /// Stops the thief where it stands, facing the camera, and plays the catch. The hint stays as it is.
     void PlayBustedSequence();
     /// Input off, then it walks out to `to` in 2 s.
     void PlayCompletedSequence(GameObject& to);
@@ -43,7 +44,6 @@ protected:
 private:
     Routine InputReleased();
     void ShowHint(bool shown) const;
-    void StopMoving();
 
     PlayerMode _currentMode = PlayerMode::Idle;
     bool _touching = false;

@@ -75,7 +75,7 @@ void StealthPoliceBehaviour::HitSomewhere() {
 }
 
 void StealthPoliceBehaviour::CancelPolice() {
-    for (const auto& collider : _radarCollider) collider->SetEnabled(false);
+    if (_radarCollider) _radarCollider->SetOn(false);
     isRadarActive = false;
     _patrolTween.Cancel();
     _animator->SetTrigger("Wait");
@@ -99,6 +99,39 @@ void StealthPoliceBehaviour::OnRadarEntered(Collider& other) {
 
 void StealthPoliceBehaviour::SetRadar(bool on) {
     isRadarActive = on;
-    for (const auto& collider : _radarCollider) collider->SetEnabled(on);
+    if (_radarCollider) _radarCollider->SetOn(on);
     if (_radar) _radar->SetEnabled(on);
+}
+
+void StealthRadar::SetOn(bool on) {
+    for (const auto& component : Object().Components()) {
+        if (auto* box = ComponentCast<Collider>(component.get())) box->SetEnabled(on);
+    }
+    // A box switched off reports no exit, and one switched on over something reports an enter: begin afresh.
+    _inside.clear();
+}
+
+void StealthRadar::OnPhysicsStep() {
+    // Runs before the step's contacts are reported. Whatever no box reported in the last step has left the cone.
+    ++_step;
+    std::erase_if(_inside, [this](const Inside& inside) { return !inside.other || inside.step < _step - 1; });
+}
+
+bool StealthRadar::Touched(Collider& other) {
+    for (Inside& inside : _inside) {
+        if (inside.other.Get() == &other) {
+            inside.step = _step;
+            return false;
+        }
+    }
+    _inside.push_back({other, _step});
+    return true;
+}
+
+void StealthRadar::OnTriggerEnter(Collider& other) {
+    if (Touched(other) && _police) _police->OnRadarEntered(other);
+}
+
+void StealthRadar::OnTriggerStay(Collider& other) {
+    Touched(other);
 }

@@ -8,6 +8,7 @@
 namespace GameMechBehaviours::MiniGames::StealthMaster {
 class StealthPlayerBehaviour;
 }
+class StealthRadar;
 
 /// An officer who walks to and fro between patrol points, sweeping the floor ahead with a radar cone. A thief who
 /// moves into the cone is caught; a frozen one is not seen.
@@ -21,8 +22,8 @@ public:
     /// Takes the triggers "Walk", "Wait" and "Busted".
     Ref<Animator> _animator;
     Ref<SpriteRenderer> _radar;
-    /// A trigger; see `StealthRadar`.
-    std::vector<Ref<Collider>> _radarCollider;
+    /// The cone's trigger.
+    Ref<StealthRadar> _radarCollider;
     std::vector<Ref<GameObject>> _patrolPoints;
     /// The point the officer starts on, and the step through the list, +1 or -1.
     int _currentIndex = 0;
@@ -63,13 +64,30 @@ private:
     Ref<GameMechBehaviours::MiniGames::StealthMaster::StealthPlayerBehaviour> _player;
 };
 
-/// Sits on each collider of a radar cone and tells its officer what came in.
+/// The trigger of one radar cone. No single collider has the shape of a cone, so its boxes sit together on this
+/// object and count as one trigger: something enters the cone when it first touches any of them, and walking from one
+/// box into the next is no new enter. As with a single collider, switching the cone on over something is a new enter.
 class StealthRadar : public Component, public ContactListener {
 public:
     Ref<StealthPoliceBehaviour> _police;
 
+    /// Switches every box of the cone.
+    void SetOn(bool on);
+
 protected:
-    void OnTriggerEnter(Collider& other) override {
-        if (_police) _police->OnRadarEntered(other);
-    }
+    void OnPhysicsStep() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+
+private:
+    /// Whether `other` was outside every box until now.
+    bool Touched(Collider& other);
+
+    /// What touched a box in this physics step or the one before, and in which step it last did.
+    struct Inside {
+        Ref<Collider> other;
+        int64_t step;
+    };
+    std::vector<Inside> _inside;
+    int64_t _step = 0;
 };

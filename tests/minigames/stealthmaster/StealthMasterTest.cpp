@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/minigames/stealthmaster/StealthMaster.h"
 #include "engine/Frame.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Template.h"
@@ -71,8 +72,8 @@ struct Heist : testing::Test {
         GameObject& zone = officer.Child("Zone", {0, 0.8f, 1});
         auto& cone = zone.Add<BoxCollider>(Vec3(1, 1.6f, 2));
         cone.IsTrigger = true;
-        zone.Add<StealthRadar>()._police = cop;
-        cop._radarCollider = {cone};
+        cop._radarCollider = zone.Add<StealthRadar>();
+        cop._radarCollider->_police = cop;
         cop._radar = officer.Child("Beam").Add<SpriteRenderer>();
         auto& figure = officer.Add<CapsuleCollider>(0.35f, 1.8f);
         figure.Center = {0, 0.9f, 0};
@@ -159,7 +160,7 @@ TEST_F(Heist, ATurnOfMoreThanFiveDegreesPausesWithTheRadarOffAndExactlyFiveDoesN
     police->CancelPolice();
     Officer().SetEuler({0, 5, 0});
     police->isRadarActive = true;
-    police->_radarCollider[0]->SetEnabled(true);
+    police->_radarCollider->SetOn(true);
     Patrol(10, 0.01f);
     for (int frame = 0; frame < 60; ++frame) {
         Frame::Run();
@@ -219,6 +220,17 @@ TEST_F(Heist, HintShowsAfterTwoSecondsAndSevenAfterTheLastRelease) {
     EXPECT_FALSE(hint->ActiveSelf());
 }
 
+TEST_F(Heist, BeingCaughtLeavesTheHintAsItWas) {
+    Run(2.1f);
+    ASSERT_TRUE(hint->ActiveSelf());
+    StepInFront();  // Never touched, so still idle: caught.
+    ASSERT_TRUE(police->IsBusted());
+    EXPECT_TRUE(hint->ActiveSelf());
+    EXPECT_TRUE(thief->_body->IsKinematic);
+    EXPECT_EQ(thief->_body->Velocity, Vec3(0));
+    EXPECT_EQ(thief->FacingVector(), Vec3(0, -1, 0));
+}
+
 TEST_F(Heist, FirstHintComesAtTwoSecondsEvenToAPlayerWhoTouchedBeforeAndGoesAtTheNextTouch) {
     Touch();
     Run(2.1f);
@@ -269,6 +281,91 @@ TEST_F(Heist, ALevelIndexBeyondTheListWrapsAround) {
     game->ActivateMiniGame(3, false);
     EXPECT_EQ(game->currentLevel.Get(), levels[1]);
     EXPECT_TRUE(levels[1]->Object().ActiveInHierarchy());
+}
+
+/// The first house as the game builds it, with its officer kept at its post, looking along its first leg.
+struct Lounge : testing::Test {
+    StealthMasterMiniGameManager* game = nullptr;
+    StealthPlayerBehaviour* thief = nullptr;
+    StealthPoliceBehaviour* police = nullptr;
+
+    void SetUp() override { Build(); }
+
+    void Build() {
+        game = &dynamic_cast<StealthMasterMiniGameManager&>(content::StealthMaster().Instantiate());
+        StealthLevelManager& level = *game->_levelsList.at(0);
+        police = level._polices.at(0).Get();
+        police->_patrolPoints.resize(1);
+        game->ActivateMiniGame(0, false);
+        thief = level._thiefMovementController.Get();
+        Frame::Run();
+    }
+    /// A place on the floor in the officer's frame: `side` to its right, `along` ahead of it.
+    Vec3 Ahead(float side, float along) const { return police->Object().TransformPoint({side, 0, along}); }
+    float Along() const { return police->Object().InverseTransformPoint(thief->Object().Position()).z; }
+    /// Holds the stick so that the thief walks the way the officer looks, or back.
+    void WalkAlong(float sign) const {
+        const Vec3 forward = (Ahead(0, 1) - Ahead(0, 0)) * sign;
+        thief->OnDragged({forward.x, forward.z, 0});
+    }
+};
+
+TEST_F(Lounge, AThiefWhoStartsWalkingInsideAConeCanCrossItAndIsCaughtWhenHeComesInAgain) {
+    thief->OnSelected({});
+    thief->OnReleased();
+    thief->Object().SetPosition(Ahead(0, 0.66f));
+    Frame::RunFor(0.1f);
+    thief->OnSelected({});
+    WalkAlong(1);
+    // From the narrow end, where the officer stands, out past the far one.
+    for (int frame = 0; frame < 120 && Along() < 3.4f && !police->IsBusted(); ++frame) Frame::Run();
+    ASSERT_FALSE(police->IsBusted()) << "caught " << Along() << " ahead";
+    ASSERT_GE(Along(), 3.4f);
+
+    WalkAlong(-1);
+    Frame::RunFor(0.5f);
+    EXPECT_TRUE(police->IsBusted());
+}
+
+TEST_F(Lounge, TheConeSwitchedBackOnOverAWalkingThiefCatchesHim) {
+    for (const bool stepBetween : {true, false}) {
+        SCOPED_TRACE(stepBetween ? "a step later" : "at once");
+        game->Object().Destroy();
+        Frame::Run();
+        Build();
+        thief->OnSelected({});
+        thief->OnReleased();
+        thief->Object().SetPosition(Ahead(0, 1.5f));
+        Frame::RunFor(0.1f);
+        thief->OnSelected({});
+        Frame::RunFor(0.1f);
+        ASSERT_FALSE(police->IsBusted());
+        police->_radarCollider->SetOn(false);
+        if (stepBetween) Frame::Run();
+        police->_radarCollider->SetOn(true);
+        Frame::Run();
+        EXPECT_TRUE(police->IsBusted());
+    }
+}
+
+TEST_F(Lounge, TheConeCatchesWhereItIsDrawn) {
+    // The drawn slice starts 0.1 in front of the officer, is 2.7 long and opens 27 degrees each side; the thief is 0.3
+    // wide each way.
+    struct Case {
+        float side, along;
+        bool caught;
+    };
+    for (const Case c : {Case{0, 0.8f, true}, Case{0, 2.6f, true}, Case{0.9f, 2.3f, true}, Case{-0.9f, 2.3f, true},
+                         Case{1, 0.6f, false}, Case{-1, 0.6f, false}, Case{0, 3.2f, false}, Case{1.7f, 2.5f, false}}) {
+        SCOPED_TRACE(testing::Message() << c.side << ", " << c.along);
+        game->Object().Destroy();
+        Frame::Run();
+        Build();
+        thief->OnSelected({});
+        thief->Object().SetPosition(Ahead(c.side, c.along));
+        Frame::RunFor(0.1f);
+        EXPECT_EQ(police->IsBusted(), c.caught);
+    }
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ public:
             if (police->IsBusted()) continue;
             const GameObject& officer = police->Object();
             std::vector<Zone> zones;
-            for (const auto& collider : police->_radarCollider) {
-                const auto* box = dynamic_cast<const BoxCollider*>(collider.Get());
+            for (const auto& component : police->_radarCollider->Object().Components()) {
+                const auto* box = dynamic_cast<const BoxCollider*>(component.get());
                 if (!box) continue;
                 const Vec3 local = officer.InverseTransformPoint(box->WorldCenter());
                 zones.push_back({{local.x, local.z}, Vec2(box->Size.x, box->Size.z) / 2.f});

@@ -206,15 +206,17 @@ StealthPoliceBehaviour& AddOfficer(GameObject& level, const Patrol& patrol, int 
                          RadarSprite(), Vec2(2 * RadarLength * std::sin(RadarHalfAngle * Math::DegToRad), RadarLength));
     beam.SetColor(Red.WithAlpha(0.8f));
     police._radar = beam;
+    // The slice is caught by boxes that step out with it, all on the radar, which hears them as one trigger.
     const float step = RadarLength / RadarZones, slope = std::tan(RadarHalfAngle * Math::DegToRad);
     for (int zone = 0; zone < RadarZones; ++zone) {
         const float middle = (float(zone) + 0.5f) * step + 0.1f;
-        GameObject& part = radar.Child("Zone", {0, 0.9f, middle});
-        auto& box = part.Add<BoxCollider>(Vec3(std::max(2 * middle * slope * 0.95f, 0.4f), 1.8f, step));
+        auto& box = radar.Add<BoxCollider>(Vec3(std::max(2 * middle * slope * 0.95f, 0.4f), 1.8f, step));
+        box.Center = {0, 0.9f, middle};
         box.IsTrigger = true;
-        part.Add<StealthRadar>()._police = police;
-        police._radarCollider.push_back(box);
     }
+    auto& cone = radar.Add<StealthRadar>();
+    cone._police = police;
+    police._radarCollider = cone;
 
     auto& bodyCollider = object.Add<CapsuleCollider>(0.35f, 1.8f);
     bodyCollider.Center = {0, 0.9f, 0};
