@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "content/Catalogue.h"
 #include "core/config/GameConfig.h"
+#include "core/data/GameDataManager.h"
 #include "metagames/RewardedObjectManager.h"
 #include "playtest/Session.h"
 #include "screens/RewardedOptionPopupVariantUI.h"
@@ -36,6 +37,9 @@ std::string Name(const testing::TestParamInfo<Case>& info) {
     return info.param.id + "_seed" + std::to_string(info.param.seed);
 }
 
+/// What the host pays for a won level. No game scores money of its own, so this is all a won level banks.
+constexpr int EndScore = 100;
+
 bool SecondChanceIsOpen() {
     return Scene::Find<RewardedOptionPopupVariantUI>() != nullptr;
 }
@@ -44,11 +48,14 @@ class Wins : public testing::TestWithParam<Case> {};
 
 TEST_P(Wins, ByTouchAlone) {
     Session session({.game = {.seed = GetParam().seed}, .level = GetParam().id});
+    ASSERT_TRUE(session.PlayUntil([&] { return session.InLevel(); }));
+    const int money = GameDataManager::Score();
     const LevelReport level = session.PlayLevel();
     EXPECT_EQ(level.id, GetParam().id);
     EXPECT_EQ(level.kind, GetParam().kind);
     EXPECT_TRUE(level.won);
     EXPECT_EQ(level.secondChances, 0);
+    EXPECT_EQ(GameDataManager::Score() - money, EndScore);
     EXPECT_EQ(Log::ExceptionCount(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <string_view>
 
 #include "core/config/GameTypes.h"
@@ -19,7 +20,8 @@ public:
     /// Play badly, and decline the second chance.
     bool WantsToLose = false;
 
-    explicit Player(std::function<void()> runFrame) : _runFrame(std::move(runFrame)) {}
+    /// `seed` is the run's, so that the same seed makes the same choices.
+    Player(std::function<void()> runFrame, uint64_t seed) : _runFrame(std::move(runFrame)), _dice(seed) {}
 
     void Wait(float seconds);
     /// False when the condition still does not hold after that long.
@@ -40,10 +42,15 @@ public:
     void Release();
     void Swipe(Vec2 from, Vec2 to, float seconds = 0.25f);
 
+    /// Heads or tails, for a choice the scene leaves open. The player's whims are not the game's random numbers:
+    /// however often a bot asks, the game draws what it would have drawn.
+    bool TossCoin() { return _dice() % 2 == 0; }
+
 private:
     void PutDown(Vec2 position);
 
     std::function<void()> _runFrame;
+    std::mt19937_64 _dice;
     Vec2 _finger;
 };
 

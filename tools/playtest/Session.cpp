@@ -72,7 +72,7 @@ Session::Scratch::~Scratch() {
 }
 
 Session::Session(SessionOptions options)
-    : player([this] { Step(); }), _options(std::move(options)), _game(GameOptions()) {
+    : player([this] { Step(); }, options.game.seed.value_or(1)), _options(std::move(options)), _game(GameOptions()) {
     if (!_options.shots.empty()) std::filesystem::create_directories(_options.shots);
     if (_options.draw || !_options.shots.empty()) {
         _window.emplace(

@@ -1,11 +1,14 @@
-// The chat's rules that a playthrough does not reach: answer timing, a second picture, and a chat that ends.
+// The chat's rules that a playthrough does not reach: answer timing, a second picture, and a chat that ends; and that
+// its bot chooses without touching the game's random numbers.
 #include <gtest/gtest.h>
 
 #include "content/minigames/chatmaster/ChatMaster.h"
 #include "engine/Frame.h"
+#include "engine/Random.h"
 #include "engine/scene/Scene.h"
 #include "minigames/chatmaster/ChatMasterMinigameManager.h"
 #include "minigames/chatmaster/ChatSystemManager.h"
+#include "playtest/Bot.h"
 
 namespace MiniGames::ChatMaster_Minigame::ChatMaster_Scripts {
 namespace {
@@ -95,3 +98,25 @@ INSTANTIATE_TEST_SUITE_P(Sent, FirstPicture, testing::Values(true, false),
 
 }  // namespace
 }  // namespace MiniGames::ChatMaster_Minigame::ChatMaster_Scripts
+
+namespace playtest {
+namespace {
+
+using namespace MiniGames::ChatMaster_Minigame::ChatMaster_Scripts;
+
+/// Where both answers can still get him out, the bot picks one by its own coin: the game goes on drawing the numbers
+/// it would have drawn without a bot.
+TEST(ChatMasterBot, PicksAnAnswerWithoutMovingTheGamesRandomNumbers) {
+    const Played played;
+    RunFor(ChatScreenController::ButtonDelay + ChatScreenController::ButtonSeconds + 0.1f);
+    Random::Seed(7);
+    const float next = Random::Value();
+    Random::Seed(7);
+    // No frames run while it moves, so nothing but the bot can draw.
+    Player player([] {}, 1);
+    ASSERT_TRUE(PlayMiniGame(MiniGameTypes::ChatMaster, player));
+    EXPECT_EQ(Random::Value(), next);
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,4 +1,3 @@
-#include "engine/Random.h"
 #include "minigames/chatmaster/ChatSystemManager.h"
 #include "playtest/Bot.h"
 
@@ -36,9 +35,7 @@ bool Play(Player& player) {
     const int left = ChatSystemManager::Answers - chat->AnswersGiven() - 1;
     const bool lieGetsAway = CanGetAway(node.Lie->Next(), left), truthGetsAway = CanGetAway(node.Truth->Next(), left);
     // Where both ways out are open it picks one, so that seeds walk different branches.
-    const bool lie = player.WantsToLose             ? !lieGetsAway
-                     : lieGetsAway == truthGetsAway ? Random::Value() < 0.5f
-                                                    : lieGetsAway;
+    const bool lie = player.WantsToLose ? !lieGetsAway : lieGetsAway == truthGetsAway ? player.TossCoin() : lieGetsAway;
     player.Wait(ReadingSeconds);
     return player.Tap((lie ? screen._lieButton : screen._truthButton).Get());
 }

@@ -188,8 +188,8 @@ rules::PhotoGalleryCollection& AddGallery(GameObject& root, GameObject& play, st
 MiniGameManager& Assemble(GameObject& root) {
     auto& game = root.Add<rules::BathroomSelfieMinigameManager>();
     game._gameType = MiniGameTypes::BathroomSelfie;
-    // The selfie show is its own reward: a win pays nothing.
-    game._endGameScore = 0;
+    // The game scores nothing of its own: a win pays what every won level pays.
+    game._endGameScore = 100;
 
     const Stage stage(root, Mirror);
     game._camera = stage.camera;

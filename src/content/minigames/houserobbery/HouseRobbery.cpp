@@ -374,8 +374,8 @@ Animator& AddHand(Canvas& canvas, Camera& camera, rules::HouseRobberyMinigameMan
 MiniGameManager& Assemble(GameObject& root) {
     auto& game = root.Add<rules::HouseRobberyMinigameManager>();
     game._gameType = MiniGameTypes::HideTheEvidence;
-    // Nothing here pays: the things are the prize.
-    game._endGameScore = 0;
+    // The game scores nothing of its own: a win pays what every won level pays.
+    game._endGameScore = 100;
     game._hasFailScreen = false;
 
     const Stage stage(root, {.from = ViewFrom, .at = ViewAt, .fieldOfView = 56});
