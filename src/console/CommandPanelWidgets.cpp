@@ -3,7 +3,7 @@
 #include "console/InGameConsoleViewManager.h"
 #include "engine/ui/Image.h"
 
-namespace CommandPanelWidgets {
+namespace com::Quellar::InGameConsole::ViewElements::CommandPanelWidgets {
 namespace {
 
 const Color Blue{0, 0, 1, 1};
@@ -134,4 +134,4 @@ GridLayout& CreateTableContainerLayoutGroup(GameObject& parent, float rowHeight,
     return table;
 }
 
-}  // namespace CommandPanelWidgets
+}  // namespace com::Quellar::InGameConsole::ViewElements::CommandPanelWidgets

@@ -10,7 +10,7 @@
 
 /// The eight builders with which the command panel makes everything it shows. Each hangs a new node under the parent
 /// at scale 1 and returns it. Sizes are in the console canvas's units; an absent colour takes the builder's default.
-namespace CommandPanelWidgets {
+namespace com::Quellar::InGameConsole::ViewElements::CommandPanelWidgets {
 
 inline constexpr float FontSize = 48;
 
@@ -44,4 +44,4 @@ GridLayout& CreateTableContainerLayoutGroup(GameObject& parent, float rowHeight,
                                             std::optional<Color> backgroundColor = {},
                                             std::optional<Vec2> spacing = {});
 
-}  // namespace CommandPanelWidgets
+}  // namespace com::Quellar::InGameConsole::ViewElements::CommandPanelWidgets

@@ -13,6 +13,9 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 
+using namespace com::Quellar::InGameConsole;
+using namespace com::Quellar::InGameConsole::ViewElements;
+
 /// The console of an allowed device, driven by touches and typing as a developer would.
 struct Overlay : testing::Test {
     void SetUp() override {
