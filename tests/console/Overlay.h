@@ -95,7 +95,7 @@ struct Overlay : testing::Test {
     /// Opens the drop-down and taps the option.
     static void Choose(Dropdown& dropdown, std::string_view option) {
         Press(dropdown);
-        for (Text* text : Scene::FindObject("DropdownList")->GetAllInChildren<Text>()) {
+        for (Text* text : dropdown.Object().Find("~commandPanelDropdownSRect")->GetAllInChildren<Text>()) {
             if (text->GetText() == option) {
                 Reveal(dropdown);
                 return Tap(text->ScreenCenter());
