@@ -28,7 +28,7 @@ struct WidgetTree : Overlay {};
 TEST_F(WidgetTree, AMethodBlockHasTheNamedNodesAndSettingsOfItsBuilders) {
     OpenCommands();
     GameObject& block = Block("Firebase Log Level");
-    EXPECT_THAT(NamesBelow(block), ElementsAre("~text", "~commandPanelGContainer", "~commandPanelHContainer"));
+    ASSERT_THAT(NamesBelow(block), ElementsAre("~text", "~commandPanelGContainer", "~commandPanelHContainer"));
 
     // The column sets its children's widths only. (The list's layout places it, and the column places the rest.)
     const auto& column = *block.Get<ColumnLayout>();
@@ -66,13 +66,14 @@ TEST_F(WidgetTree, AMethodBlockHasTheNamedNodesAndSettingsOfItsBuilders) {
 
     // The drop-down: a fitted row around its caption, and the hidden list template beside it.
     GameObject& control = Child(table, "~commandPanelDropdown");
-    EXPECT_THAT(NamesBelow(control), ElementsAre("~innerText", "~commandPanelDropdownSRect"));
+    ASSERT_THAT(NamesBelow(control), ElementsAre("~innerText", "~commandPanelDropdownSRect"));
     const auto& controlRow = *control.Get<RowLayout>();
     EXPECT_EQ(controlRow.Padding.left, 15);
     EXPECT_EQ(controlRow.Padding.top, 15);
     EXPECT_TRUE(controlRow.ControlWidth && controlRow.ControlHeight);
     EXPECT_FALSE(controlRow.ExpandWidth || controlRow.ExpandHeight);
     EXPECT_EQ(controlRow.ChildAlignment, Alignment::Center);
+    ASSERT_NE(control.Get<SizeFitter>(), nullptr);
     EXPECT_TRUE(control.Get<SizeFitter>()->FitWidth);
     EXPECT_FALSE(control.Get<SizeFitter>()->FitHeight);
     EXPECT_EQ(control.Get<Image>()->GetColor(), Color(0, 0, 1, 1));
@@ -83,7 +84,7 @@ TEST_F(WidgetTree, AMethodBlockHasTheNamedNodesAndSettingsOfItsBuilders) {
 
     GameObject& list = Child(control, "~commandPanelDropdownSRect");
     EXPECT_FALSE(list.ActiveSelf());
-    EXPECT_THAT(NamesBelow(list), ElementsAre("~commandPanelDropdownContent"));
+    ASSERT_THAT(NamesBelow(list), ElementsAre("~commandPanelDropdownContent"));
     const RectTransform& listRect = RectTransform::Of(list);
     EXPECT_EQ(listRect.AnchorMin(), Vec2(0, 0));
     EXPECT_EQ(listRect.AnchorMax(), Vec2(1, 0));
@@ -105,7 +106,7 @@ TEST_F(WidgetTree, AMethodBlockHasTheNamedNodesAndSettingsOfItsBuilders) {
     EXPECT_THAT(NamesBelow(content), ElementsAre("~commandPanelDropdownItem"));
 
     GameObject& item = Child(content, "~commandPanelDropdownItem");
-    EXPECT_THAT(NamesBelow(item),
+    ASSERT_THAT(NamesBelow(item),
                 ElementsAre("~commandPanelDropdownItemBG", "~commandPanelDropdownItemBGSelected", "~innerText"));
     const Toggle& toggle = *item.Get<Toggle>();
     EXPECT_EQ(toggle.TargetGraphic.Get(), Child(item, "~commandPanelDropdownItemBG").Get<Image>());
