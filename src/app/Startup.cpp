@@ -83,7 +83,7 @@ constexpr Hook Hooks[] = {
 
     {AfterSceneLoad, &TouchTrackingUtility::Initialize},
     {AfterSceneLoad, &QuellarQualityTracking::OnAfterSceneLoad},
-    {AfterSceneLoad, &InGameConsole::InGameConsoleInit},
+    {AfterSceneLoad, &com::Quellar::InGameConsole::InGameConsole::InGameConsoleInit},
 };
 
 void RunPhase(Phase phase) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-namespace ConsoleBindings {
+namespace com::Quellar::InGameConsole {
 namespace {
 
 struct Registry {
@@ -44,4 +44,4 @@ std::string ModuleOf(std::string_view file) {
     return std::string(file.substr(0, file.find('/')));
 }
 
-}  // namespace ConsoleBindings
+}  // namespace com::Quellar::InGameConsole

@@ -29,7 +29,7 @@
 ///
 /// Parameter types come from the function's own signature; names, and defaults where there are any
 /// (`Param("trackException", true)`), are given in the declaration.
-namespace ConsoleBindings {
+namespace com::Quellar::InGameConsole {
 
 /// The value types that the console can show and edit.
 enum class ValueKind { Bool, UInt32, Int32, Int64, UInt64, Float, Double, Decimal, Text, Enum, Other };
@@ -311,33 +311,33 @@ FieldBinding DescribeField(T* variable) {
 
 std::string ModuleOf(std::string_view file);
 
-}  // namespace ConsoleBindings
+}  // namespace com::Quellar::InGameConsole
 
 #define IN_GAME_CONSOLE_BINDING_NAME2(member, line) inGameConsoleBinding_##member##_##line
 #define IN_GAME_CONSOLE_BINDING_NAME(member, line) IN_GAME_CONSOLE_BINDING_NAME2(member, line)
-#define IN_GAME_CONSOLE_BINDING(member, marker, ...)                                              \
-    inline const ::ConsoleBindings::Registration IN_GAME_CONSOLE_BINDING_NAME(member, __LINE__) { \
-        ::ConsoleBindings::Marking {                                                              \
-            ::ConsoleBindings::ModuleOf(__FILE__), __FILE__, __LINE__, marker,                    \
-                [] { return ::ConsoleBindings::MemberBinding(__VA_ARGS__); }                      \
-        }                                                                                         \
+#define IN_GAME_CONSOLE_BINDING(member, marker, ...)                                                          \
+    inline const ::com::Quellar::InGameConsole::Registration IN_GAME_CONSOLE_BINDING_NAME(member, __LINE__) { \
+        ::com::Quellar::InGameConsole::Marking {                                                              \
+            ::com::Quellar::InGameConsole::ModuleOf(__FILE__), __FILE__, __LINE__, marker,                    \
+                [] { return ::com::Quellar::InGameConsole::MemberBinding(__VA_ARGS__); }                      \
+        }                                                                                                     \
     }
 
 /// A static function; then one name (or `Param(name, default)`) per parameter.
-#define IN_GAME_CONSOLE_BIND_METHOD(label, group, function, ...)                                           \
-    IN_GAME_CONSOLE_BINDING(function, (::ConsoleBindings::InGameConsoleBindMethodAttribute{label, group}), \
-                            ::ConsoleBindings::DescribeMethod(&function __VA_OPT__(, ) __VA_ARGS__))
+#define IN_GAME_CONSOLE_BIND_METHOD(label, group, function, ...)                                                       \
+    IN_GAME_CONSOLE_BINDING(function, (::com::Quellar::InGameConsole::InGameConsoleBindMethodAttribute{label, group}), \
+                            ::com::Quellar::InGameConsole::DescribeMethod(&function __VA_OPT__(, ) __VA_ARGS__))
 /// A static property: its getter and setter functions, either of which may be `nullptr`.
-#define IN_GAME_CONSOLE_BIND_PROPERTY(label, group, getter, setter)                                        \
-    IN_GAME_CONSOLE_BINDING(getter, (::ConsoleBindings::InGameConsoleBindPropertyAttribute{label, group}), \
-                            ::ConsoleBindings::DescribeProperty(getter, setter))
+#define IN_GAME_CONSOLE_BIND_PROPERTY(label, group, getter, setter)                                                    \
+    IN_GAME_CONSOLE_BINDING(getter, (::com::Quellar::InGameConsole::InGameConsoleBindPropertyAttribute{label, group}), \
+                            ::com::Quellar::InGameConsole::DescribeProperty(getter, setter))
 /// A static property whose value the panel shows by itself: each time it is shown, or every frame while it is.
-#define IN_GAME_CONSOLE_BIND_AUTO_CALL_PROPERTY(label, group, updateOnUpdate, updateOnEnable, getter, setter)          \
-    IN_GAME_CONSOLE_BINDING(                                                                                           \
-        getter,                                                                                                        \
-        (::ConsoleBindings::InGameConsoleBindAutoCallPropertyAttribute{label, group, updateOnUpdate, updateOnEnable}), \
-        ::ConsoleBindings::DescribeProperty(getter, setter))
+#define IN_GAME_CONSOLE_BIND_AUTO_CALL_PROPERTY(label, group, updateOnUpdate, updateOnEnable, getter, setter) \
+    IN_GAME_CONSOLE_BINDING(getter,                                                                           \
+                            (::com::Quellar::InGameConsole::InGameConsoleBindAutoCallPropertyAttribute{       \
+                                label, group, updateOnUpdate, updateOnEnable}),                               \
+                            ::com::Quellar::InGameConsole::DescribeProperty(getter, setter))
 /// A static variable.
-#define IN_GAME_CONSOLE_BIND_FIELD(label, group, variable)                                                \
-    IN_GAME_CONSOLE_BINDING(variable, (::ConsoleBindings::InGameConsoleBindFieldAttribute{label, group}), \
-                            ::ConsoleBindings::DescribeField(&variable))
+#define IN_GAME_CONSOLE_BIND_FIELD(label, group, variable)                                                            \
+    IN_GAME_CONSOLE_BINDING(variable, (::com::Quellar::InGameConsole::InGameConsoleBindFieldAttribute{label, group}), \
+                            ::com::Quellar::InGameConsole::DescribeField(&variable))

@@ -1,13 +1,17 @@
 #include "console/CommandPanelWidgets.h"
 
 #include "console/InGameConsoleViewManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 
-namespace CommandPanelWidgets {
+namespace com::Quellar::InGameConsole::ViewElements::CommandPanelWidgets {
 namespace {
 
 const Color Blue{0, 0, 1, 1};
 const Color Gray{0.5f, 0.5f, 0.5f, 1};
+/// One above the console's canvas.
+constexpr int DropdownListOrder = 32767;
 
 Text& MakeText(GameObject& parent, std::string name, Color color, bool richText, Alignment alignment, bool bestFit) {
     Text& text = Text::Create(parent, std::move(name), "", FontSize, color);
@@ -77,16 +81,62 @@ Dropdown& CreateDropdown(GameObject& parent, std::vector<std::string> options, s
                          std::optional<Color> backgroundColor, std::optional<Color> selectableTextColor,
                          std::optional<Color> selectableBackgroundColor,
                          std::optional<Color> currentlySelectedBackgroundColor) {
-    Dropdown& dropdown = Dropdown::Create(parent, "~commandPanelDropdown", std::move(options), FontSize);
-    dropdown.Object().SetLocalScale(1);
-    dropdown.Object().Get<Image>()->SetColor(backgroundColor.value_or(Blue));
-    dropdown.Caption->SetColor(textColor.value_or(Colors::White));
-    if (GameObject* arrow = dropdown.Object().Find("Arrow")) {
-        if (auto* image = arrow->Get<Image>()) image->SetColor(textColor.value_or(Colors::White));
-    }
-    dropdown.ItemTextColor = selectableTextColor.value_or(Blue);
-    dropdown.ItemColor = selectableBackgroundColor.value_or(Colors::White);
-    dropdown.ChosenItemColor = currentlySelectedBackgroundColor.value_or(Gray);
+    // The control: a fitted row around its caption, like a button's.
+    Image& background = Image::Create(parent, "~commandPanelDropdown", backgroundColor.value_or(Blue));
+    GameObject& object = background.Object();
+    object.SetLocalScale(1);
+    Dropdown& dropdown = object.Add<Dropdown>();
+    object.Add<SizeFitter>(true, false);
+    object.Add<RowLayout>(0.f, Alignment::Center).Padded(15).Controlling(true, true).Expanding(false, false);
+    Text& caption = CreateStretchText(object, textColor.value_or(Colors::White), false, Alignment::Center, false);
+    caption.Unwrapped();
+    caption.Object().Add<SizeFitter>(true, true);
+    dropdown.Caption = caption;
+
+    // The list's template, hidden until the list opens. It stays out of the control's row and keeps no clipping of
+    // its own; the drop-down flips it over and widens it where the screen or an option asks for it.
+    ScrollView& list = ScrollView::Create(object, "~commandPanelDropdownSRect");
+    list.Horizontal = false;
+    list.Object().SetLocalScale(1);
+    list.Object().Get<RectMask>()->SetEnabled(false);
+    list.Object().Add<LayoutElement>().IgnoreLayout = true;
+    list.Rectangle().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, 0});
+    list.Rectangle().SetAnchoredPosition({0, 0});
+    GameObject& content = list.Content->Object();
+    content.Name = "~commandPanelDropdownContent";
+    content.Add<Image>().SetColor(Colors::Clear);
+    list.Content->SetAnchors({0, 0}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0});
+    list.Content->SetAnchoredPosition({0, 0});
+
+    // The item, as tall as the caption's line.
+    dropdown.SetOptions(std::move(options));
+    const float itemHeight = Layout::Measure(caption.Object(), 1).preferred;
+    const Color itemText = selectableTextColor.value_or(Blue);
+    const Color itemBackground = selectableBackgroundColor.value_or(Colors::White);
+    const Color chosen = currentlySelectedBackgroundColor.value_or(Gray);
+    dropdown.MakeItem = [itemHeight, itemText, itemBackground, chosen](GameObject& under) -> Toggle& {
+        GameObject& item = under.Child("~commandPanelDropdownItem");
+        item.SetLocalScale(1);
+        Toggle& toggle = item.Add<Toggle>();
+        toggle.Rectangle().SetAnchors({0, 0.5f}, {1, 0.5f}).SetSizeDelta({0, itemHeight});
+        toggle.PressedScale = 1;
+        toggle.TargetGraphic = Image::Create(item, "~commandPanelDropdownItemBG", itemBackground).Stretched();
+        toggle.Checkmark = Image::Create(item, "~commandPanelDropdownItemBGSelected", chosen).Stretched().Untouchable();
+        CreateStretchText(item, itemText, false, Alignment::Center, false).Unwrapped();
+        return toggle;
+    };
+    dropdown.Template = list.Rectangle();
+    dropdown.TemplateItem = dropdown.MakeItem(content);
+
+    // The open list is drawn above the console's own canvas, and takes up its order again each time it is shown.
+    Canvas& layer = list.Object().Add<Canvas>();
+    layer.SortingOrder = DropdownListOrder;
+    layer.OverrideSorting = true;
+    list.Object().Add<OnEnableCallback>().SetCallback([&layer] {
+        layer.OverrideSorting = true;
+        layer.SortingOrder = DropdownListOrder;
+    });
+    list.Object().SetActive(false);
     return dropdown;
 }
 
@@ -95,7 +145,6 @@ RowLayout& CreateHorizontalContainerLayoutGroup(GameObject& parent, float rowHei
     Image& background = ContainerBackground(parent, "~commandPanelHContainer", backgroundColor);
     background.Rectangle().SetSizeDelta({0, rowHeight});
     GameObject& object = background.Object();
-    object.Add<LayoutElement>(Vec2(-1, rowHeight));
     auto& row = object.Add<RowLayout>(25.f, childAlignment)
                     .Padded(Insets(25, 15, 25, 15))
                     .Controlling(false, true)
@@ -107,13 +156,12 @@ RowLayout& CreateHorizontalContainerLayoutGroup(GameObject& parent, float rowHei
 ColumnLayout& CreateVerticalContainerLayoutGroup(GameObject& parent, Alignment childAlignment,
                                                  std::optional<Color> backgroundColor) {
     Image& background = ContainerBackground(parent, "~commandPanelVContainer", backgroundColor);
+    background.Rectangle().SetSizeDelta({0, 0});
     GameObject& object = background.Object();
-    // The column spans its parent; its children each take the column's width and the height they ask for.
     auto& column = object.Add<ColumnLayout>(25.f, childAlignment)
                        .Padded(Insets(25, 15, 25, 15))
-                       .Controlling(true, true)
-                       .Expanding(true, false);
-    object.Add<SizeFitter>(false, true);
+                       .Controlling(true, false)
+                       .Expanding(false, false);
     RelayoutOnEnable(object);
     return column;
 }
@@ -123,6 +171,8 @@ GridLayout& CreateTableContainerLayoutGroup(GameObject& parent, float rowHeight,
     Image& background = ContainerBackground(parent, "~commandPanelGContainer", backgroundColor);
     background.Rectangle().SetSizeDelta({0, 0});
     GameObject& object = background.Object();
+    // Two cells take the parent's width inside its margins, less the gap between them: a cell of half the whole width
+    // would make the table wider than the room its parent has for it.
     float width = RectTransform::Of(parent).Size().x;
     if (const auto* layout = parent.Get<LayoutGroup>()) width -= layout->Padding.left + layout->Padding.right;
     const Vec2 gap = spacing.value_or(Vec2(0));
@@ -134,4 +184,4 @@ GridLayout& CreateTableContainerLayoutGroup(GameObject& parent, float rowHeight,
     return table;
 }
 
-}  // namespace CommandPanelWidgets
+}  // namespace com::Quellar::InGameConsole::ViewElements::CommandPanelWidgets

@@ -10,7 +10,7 @@
 
 /// The eight builders with which the command panel makes everything it shows. Each hangs a new node under the parent
 /// at scale 1 and returns it. Sizes are in the console canvas's units; an absent colour takes the builder's default.
-namespace CommandPanelWidgets {
+namespace com::Quellar::InGameConsole::ViewElements::CommandPanelWidgets {
 
 inline constexpr float FontSize = 48;
 
@@ -27,8 +27,9 @@ Button& CreateButton(GameObject& parent, std::string text, std::optional<Color> 
 InputField& CreateInputField(GameObject& parent, std::optional<Color> textColor = {},
                              std::optional<Color> backgroundColor = {},
                              InputField::ContentType validation = InputField::ContentType::Standard);
-/// White caption on blue, blue items on white, the chosen one marked grey, by default. Its open list is drawn above
-/// the whole console.
+/// White caption on blue, blue items on white, the chosen one marked grey, by default. Its list template
+/// "~commandPanelDropdownSRect" rises from the drop-down's bottom edge when opened, at least as wide as the widest
+/// option, and is drawn above the whole console.
 Dropdown& CreateDropdown(GameObject& parent, std::vector<std::string> options, std::optional<Color> textColor = {},
                          std::optional<Color> backgroundColor = {}, std::optional<Color> selectableTextColor = {},
                          std::optional<Color> selectableBackgroundColor = {},
@@ -36,7 +37,8 @@ Dropdown& CreateDropdown(GameObject& parent, std::vector<std::string> options, s
 /// A row of `rowHeight` across the parent's width whose children share its spare width.
 RowLayout& CreateHorizontalContainerLayoutGroup(GameObject& parent, float rowHeight, Alignment childAlignment,
                                                 std::optional<Color> backgroundColor = {});
-/// A column across the parent's width, as tall as its children.
+/// A column across the parent's width that sets its children's widths and leaves them their heights. It does not fit
+/// its own height: the list it stands in gives it the height its children ask for.
 ColumnLayout& CreateVerticalContainerLayoutGroup(GameObject& parent, Alignment childAlignment,
                                                  std::optional<Color> backgroundColor = {});
 /// Two columns of cells, each half the parent's inner width as it is now, `rowHeight` tall.
@@ -44,4 +46,4 @@ GridLayout& CreateTableContainerLayoutGroup(GameObject& parent, float rowHeight,
                                             std::optional<Color> backgroundColor = {},
                                             std::optional<Vec2> spacing = {});
 
-}  // namespace CommandPanelWidgets
+}  // namespace com::Quellar::InGameConsole::ViewElements::CommandPanelWidgets

@@ -17,6 +17,8 @@
 #include "services/Attribution.h"
 #include "services/Services.h"
 
+namespace com::Quellar::InGameConsole {
+
 namespace {
 
 constexpr const char* ConfigResource = "InGameConsole/Config";
@@ -107,7 +109,7 @@ void OnStopAfterAnyExceptionFlagIsChanged(bool flag) {
 
 // StringExtensions
 
-std::string StringExtensions::Sha256(std::string_view text) {
+std::string Extensions::StringExtensions::Sha256(std::string_view text) {
     const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
@@ -158,10 +160,10 @@ void InGameConsole::InGameConsoleInit() {
     TheWorkers();
     std::atexit(&InGameConsole::WaitForWorkers);
     AttachConsole();
-    InGameConsoleViewManager::Instance();
+    ViewElements::InGameConsoleViewManager::Instance();
     DoAfterIDGotten([](const std::string& id) {
         // The answer may come on any thread; the decision is made on the main thread.
-        InGameConsoleViewManager::StartCoroutineOnMain([id]() -> Routine {
+        ViewElements::InGameConsoleViewManager::StartCoroutineOnMain([id]() -> Routine {
             return [](std::string advertisingId) -> Routine {
                 InGameConsole::Decide(advertisingId);
                 co_return;
@@ -171,7 +173,7 @@ void InGameConsole::InGameConsoleInit() {
 }
 
 void InGameConsole::DoAfterIDGotten(std::function<void(const std::string&)> decide) {
-    InGameConsoleViewManager::StartCoroutineOnMain(
+    ViewElements::InGameConsoleViewManager::StartCoroutineOnMain(
         [decide = std::move(decide)] { return DoAfterIDGottenRoutine(decide); });
 }
 
@@ -183,7 +185,7 @@ Routine InGameConsole::DoAfterIDGottenRoutine(std::function<void(const std::stri
 
 bool InGameConsole::IsAllowed(const std::string& advertisingId, const std::vector<std::string>& allowList) {
     if (advertisingId.empty()) return false;
-    const std::string digest = StringExtensions::Sha256(advertisingId);
+    const std::string digest = Extensions::StringExtensions::Sha256(advertisingId);
     return std::find(allowList.begin(), allowList.end(), digest) != allowList.end();
 }
 
@@ -197,9 +199,9 @@ void InGameConsole::Decide(const std::string& advertisingId) {
 
 void InGameConsole::GrantAccess() {
     if (!_instance || _instance->granted.exchange(true)) return;
-    InGameConsoleViewManager::Initialize();
-    InGameConsoleViewManager::StartLoopedCoroutineOnMain(&InGameConsole::HasQueuedActions,
-                                                         &InGameConsole::ExecuteOnMainThread);
+    ViewElements::InGameConsoleViewManager::Initialize();
+    ViewElements::InGameConsoleViewManager::StartLoopedCoroutineOnMain(&InGameConsole::HasQueuedActions,
+                                                                       &InGameConsole::ExecuteOnMainThread);
 }
 
 void InGameConsole::RefuseAccess() {
@@ -266,7 +268,7 @@ void InGameConsole::RecordEntry(const LogEntryPtr& entry) {
     const int excess = int(logs.size()) - _instance->_maxTrackedLogCount;
     const bool shifted = excess >= 0;
     if (shifted) logs.erase(logs.begin(), logs.begin() + std::min<size_t>(size_t(excess) + 1, logs.size()));
-    ListExtensions::EnqueueToList(logs, entry);
+    Extensions::ListExtensions::EnqueueToList(logs, entry);
     if (!_instance->granted && ++_instance->pendingNotifications > PendingNotificationLimit) return;
     if (shifted) {
         RunOnMainThread([] { LogsShifted(); });
@@ -308,7 +310,7 @@ void InGameConsole::RunOnMainThread(std::function<void()> action) {
 }
 
 void InGameConsole::RunCoroutineOnMainThread(RoutineFactory factory) {
-    InGameConsoleViewManager::StartCoroutineOnMain(std::move(factory));
+    ViewElements::InGameConsoleViewManager::StartCoroutineOnMain(std::move(factory));
 }
 
 bool InGameConsole::HasQueuedActions() {
@@ -384,3 +386,5 @@ bool InGameConsoleConfig::StopAfterAnyException() {
 void InGameConsoleConfig::SetStopAfterAnyException(bool value) {
     if (value != StopAfterAnyException()) StopAfterAnyExceptionFlagIsChanged(value);
 }
+
+}  // namespace com::Quellar::InGameConsole

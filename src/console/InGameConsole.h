@@ -14,15 +14,7 @@
 #include "base/Log.h"
 #include "engine/motion/Routine.h"
 
-/// One captured log message. Immutable, and shared by the list, the rows that show it and the details pane.
-struct InGameConsoleLogEntry {
-    LogType type;
-    std::string condition, stackTrace;
-};
-using LogEntryPtr = std::shared_ptr<const InGameConsoleLogEntry>;
-
-/// A function that makes a new frame routine each time it is called.
-using RoutineFactory = std::function<Routine()>;
+namespace com::Quellar::InGameConsole::Extensions {
 
 /// A list run as a queue: removed at the front, appended at the end.
 namespace ListExtensions {
@@ -46,6 +38,20 @@ namespace StringExtensions {
 /// The SHA-256 digest of the text's UTF-8 bytes in lower-case hexadecimal: 64 characters.
 std::string Sha256(std::string_view text);
 }  // namespace StringExtensions
+
+}  // namespace com::Quellar::InGameConsole::Extensions
+
+namespace com::Quellar::InGameConsole {
+
+/// One captured log message. Immutable, and shared by the list, the rows that show it and the details pane.
+struct InGameConsoleLogEntry {
+    LogType type;
+    std::string condition, stackTrace;
+};
+using LogEntryPtr = std::shared_ptr<const InGameConsoleLogEntry>;
+
+/// A function that makes a new frame routine each time it is called.
+using RoutineFactory = std::function<Routine()>;
 
 /// An argument-less event that any thread may add to, remove from and raise. Listeners run on the raising thread.
 class SharedEvent {
@@ -141,7 +147,7 @@ std::vector<std::string> AllowedUsers();
 void SetTrackingLogTypes(bool trackError, bool trackAssert, bool trackWarning, bool trackLog, bool trackException);
 IN_GAME_CONSOLE_BIND_METHOD("Set Tracking Log Types", "In Game Console", SetTrackingLogTypes, "trackError",
                             "trackAssert", "trackWarning", "trackLog",
-                            ::ConsoleBindings::Param("trackException", true));
+                            ::com::Quellar::InGameConsole::Param("trackException", true));
 
 void SetMaxTrackedLogCount(int maxTrackedLogCount);
 IN_GAME_CONSOLE_BIND_METHOD("Set Buffered Log Count", "In Game Console", SetMaxTrackedLogCount, "maxTrackedLogCount");
@@ -152,3 +158,5 @@ IN_GAME_CONSOLE_BIND_PROPERTY("Stop Tracking After An Exception", "In Game Conso
                               SetStopAfterAnyException);
 
 }  // namespace InGameConsoleConfig
+
+}  // namespace com::Quellar::InGameConsole

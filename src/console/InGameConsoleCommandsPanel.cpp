@@ -4,7 +4,8 @@
 #include "console/InGameConsoleViewManager.h"
 #include "engine/ui/Image.h"
 
-using namespace ConsoleBindings;
+namespace com::Quellar::InGameConsole::ViewElements {
+
 using namespace CommandPanelWidgets;
 
 namespace {
@@ -126,7 +127,7 @@ void InGameConsoleCommandsPanel::AddOnUpdate(std::function<void()> callback) {
 
 void InGameConsoleCommandsPanel::GatherBindingInfo() {
     InGameConsole::StartWorker([] {
-        FileMarkings(ConsoleBindings::Markings(), _commandsDictionary);
+        FileMarkings(Markings(), _commandsDictionary);
         // The hand-over publishes the finished registry: the main thread reads it only from the build routine.
         InGameConsole::RunCoroutineOnMainThread(&InGameConsoleCommandsPanel::InitializeCommandItemsField);
     });
@@ -326,3 +327,5 @@ void InGameConsoleCommandsPanel::HandleField(const FieldBinding& binding, GameOb
     fetch.OnClick(onFetch);
     CreateButton(row, "Set", _setButtonColor).OnClick(onSet);
 }
+
+}  // namespace com::Quellar::InGameConsole::ViewElements

@@ -7,6 +7,8 @@
 #include "console/InGameConsole.h"
 #include "engine/ui/ScrollView.h"
 
+namespace com::Quellar::InGameConsole::ViewElements {
+
 /// The command panel: every console command under its group's heading, with rows that read and write a static
 /// variable, call a static function with arguments typed in on the panel, or call a static property's getter and
 /// setter. The list is built once, a little every frame, after the scan has found the commands.
@@ -18,7 +20,7 @@ public:
         int32_t UpdateMode = 0;
         std::string Group;
         std::string Label;
-        ConsoleBindings::MemberBinding Binding;
+        MemberBinding Binding;
     };
     /// Groups in the order they were first filed, and each group's commands in the order filed.
     using Registry = std::vector<std::pair<std::string, std::vector<CommandData>>>;
@@ -36,15 +38,14 @@ public:
     static void GatherBindingInfo();
     /// The scan itself: files every marking of these into `registry`. A marking that cannot be described is logged
     /// and left out.
-    static void FileMarkings(const std::vector<ConsoleBindings::Marking>& markings, Registry& registry);
+    static void FileMarkings(const std::vector<Marking>& markings, Registry& registry);
     /// The filled registry; read it on the main thread once the build routine has begun.
     static const Registry& Commands() { return _commandsDictionary; }
 
     /// Adds the parameter's name and editor to the container, and gives the function that reads the editor's value.
-    static std::function<std::any()> HandleParameterField(const ConsoleBindings::ParameterInfo& parameter,
-                                                          GameObject& container);
+    static std::function<std::any()> HandleParameterField(const ParameterInfo& parameter, GameObject& container);
     /// A "Fetch" button, the editor of the variable's type and a "Set" button, into the row.
-    static void HandleField(const ConsoleBindings::FieldBinding& field, GameObject& row);
+    static void HandleField(const FieldBinding& field, GameObject& row);
 
     /// Any thread.
     static void AddOnEnable(std::function<void()> callback);
@@ -66,3 +67,5 @@ private:
     Ref<ScrollView> _scrollCommandItemsField;
     Ref<RectTransform> _commandsContentRT;
 };
+
+}  // namespace com::Quellar::InGameConsole::ViewElements

@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 
+namespace com::Quellar::InGameConsole::ViewElements {
+
 namespace {
 
 InGameConsoleLogsPanel* _instance = nullptr;
@@ -238,3 +240,5 @@ void InGameConsoleLogsPanel::OnLogItemClicked(const LogEntryPtr& entry) {
     text.SetText("<b>" + entry->condition + "</b>\n<size=32>" + entry->stackTrace + "</size>");
     Layout::Rebuild(_scrollRectLogDetailField->Object());
 }
+
+}  // namespace com::Quellar::InGameConsole::ViewElements

@@ -9,6 +9,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+namespace com::Quellar::InGameConsole::ViewElements {
+
 class InGameConsoleLogItem;
 
 /// The parts of a row, and its tap.
@@ -85,3 +87,5 @@ private:
     std::deque<InGameConsoleLogItem*> _visibleLogs;
     Ref<Text> _detailsText;
 };
+
+}  // namespace com::Quellar::InGameConsole::ViewElements

@@ -8,6 +8,8 @@
 #include "engine/Application.h"
 #include "engine/ui/Image.h"
 
+namespace com::Quellar::InGameConsole::ViewElements {
+
 namespace {
 
 constexpr int OverlayOrder = 32766;
@@ -171,3 +173,5 @@ void InGameConsoleViewManager::Init() {
 Canvas* InGameConsoleViewManager::Canvas() {
     return _instance ? _instance->Canvas.Get() : nullptr;
 }
+
+}  // namespace com::Quellar::InGameConsole::ViewElements

@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
+namespace com::Quellar::InGameConsole::ViewElements {
+
 NAMED_ENUM(ActivePanelTypes, None = 0, Logs = 1, Commands = 2);
 
 class InGameConsoleLogsPanel;
@@ -73,3 +75,5 @@ void Init();
 ::Canvas* Canvas();
 
 }  // namespace InGameConsoleViewManager
+
+}  // namespace com::Quellar::InGameConsole::ViewElements

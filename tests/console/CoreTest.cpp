@@ -5,6 +5,10 @@
 #include "engine/Frame.h"
 #include "engine/scene/Scene.h"
 
+using namespace com::Quellar::InGameConsole;
+using namespace com::Quellar::InGameConsole::ViewElements;
+using namespace com::Quellar::InGameConsole::Extensions;
+
 namespace {
 
 using testing::ElementsAre;

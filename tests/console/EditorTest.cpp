@@ -7,7 +7,7 @@ using testing::ElementsAre;
 NAMED_ENUM(Mood, Calm = 0, Jealous = 1, Furious = 5);
 
 struct Opaque {};
-using ConsoleBindings::ValueText;
+using com::Quellar::InGameConsole::ValueText;
 
 namespace Editing {
 inline uint32_t count32 = 7;
@@ -37,8 +37,9 @@ inline void TakeAll(float ratio, Opaque, bool loud, Mood chosen, int32_t times, 
                     " " + price.ToString() + " " + note);
 }
 IN_GAME_CONSOLE_BIND_METHOD("Take All", "Calling", TakeAll, "ratio", "opaque", "loud",
-                            ::ConsoleBindings::Param("chosen", Mood::Furious), ::ConsoleBindings::Param("times", 2),
-                            "price", ::ConsoleBindings::Param("note", "hi"));
+                            ::com::Quellar::InGameConsole::Param("chosen", Mood::Furious),
+                            ::com::Quellar::InGameConsole::Param("times", 2), "price",
+                            ::com::Quellar::InGameConsole::Param("note", "hi"));
 }  // namespace Editing
 
 struct Editors : Overlay {

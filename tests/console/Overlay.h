@@ -13,6 +13,9 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 
+using namespace com::Quellar::InGameConsole;
+using namespace com::Quellar::InGameConsole::ViewElements;
+
 /// The console of an allowed device, driven by touches and typing as a developer would.
 struct Overlay : testing::Test {
     void SetUp() override {
@@ -92,7 +95,7 @@ struct Overlay : testing::Test {
     /// Opens the drop-down and taps the option.
     static void Choose(Dropdown& dropdown, std::string_view option) {
         Press(dropdown);
-        for (Text* text : Scene::FindObject("DropdownList")->GetAllInChildren<Text>()) {
+        for (Text* text : dropdown.Object().Find("~commandPanelDropdownSRect")->GetAllInChildren<Text>()) {
             if (text->GetText() == option) {
                 Reveal(dropdown);
                 return Tap(text->ScreenCenter());

@@ -3,6 +3,9 @@
 #include "console/InGameConsoleCommandsPanel.h"
 #include "sdk/debugging/Debugging.h"
 
+using namespace com::Quellar::InGameConsole;
+using namespace com::Quellar::InGameConsole::ViewElements;
+
 namespace {
 
 using testing::ElementsAre;
@@ -29,15 +32,15 @@ int Value() {
 void SetValue(int) {}
 }  // namespace Marked
 
-std::vector<ConsoleBindings::Marking> Only(const std::function<bool(const ConsoleBindings::Marking&)>& keep) {
-    std::vector<ConsoleBindings::Marking> kept;
-    for (const auto& marking : ConsoleBindings::Markings()) {
+std::vector<Marking> Only(const std::function<bool(const Marking&)>& keep) {
+    std::vector<Marking> kept;
+    for (const auto& marking : Markings()) {
         if (keep(marking)) kept.push_back(marking);
     }
     return kept;
 }
 
-Registry Scanned(const std::vector<ConsoleBindings::Marking>& markings) {
+Registry Scanned(const std::vector<Marking>& markings) {
     Registry registry;
     InGameConsoleCommandsPanel::FileMarkings(markings, registry);
     return registry;
@@ -85,12 +88,10 @@ TEST(CommandScan, EveryMarkingMakesItsOwnCommandUnderItsExactGroup) {
 TEST(CommandScan, TheOrderDoesNotDependOnTheOrderOfInitialisation) {
     // As if the linker had placed a later file, and a later line, first.
     const auto marking = [](std::string file, int line) {
-        return ConsoleBindings::Marking{ConsoleBindings::ModuleOf(file), file, line,
-                                        ConsoleBindings::InGameConsoleBindMethodAttribute{file, "Late"}, [] {
-                                            return ConsoleBindings::MemberBinding(ConsoleBindings::MethodBinding{});
-                                        }};
+        return Marking{ModuleOf(file), file, line, InGameConsoleBindMethodAttribute{file, "Late"},
+                       [] { return MemberBinding(MethodBinding{}); }};
     };
-    const ConsoleBindings::Registration third(marking("src/zz/b.h", 4)), second(marking("src/zz/a.h", 9)),
+    const Registration third(marking("src/zz/b.h", 4)), second(marking("src/zz/a.h", 9)),
         first(marking("src/zy/z.h", 1));
     std::vector<std::string> order;
     for (const auto& found : Only([](const auto& m) { return m.module == "zz" || m.module == "zy"; })) {
@@ -105,7 +106,7 @@ TEST(CommandScan, AMemberThatCannotBeDescribedIsLoggedAndSkipped) {
         if (message.type == LogType::Error) errors.push_back(message.text);
     });
     auto markings = Only([](const auto& marking) { return marking.file.ends_with("ScanTest.cpp"); });
-    markings.front().describe = []() -> ConsoleBindings::MemberBinding { throw std::runtime_error("unreadable"); };
+    markings.front().describe = []() -> MemberBinding { throw std::runtime_error("unreadable"); };
     const Registry registry = Scanned(markings);
     Log::RemoveListener(listener);
     EXPECT_THAT(Labels(registry, "First"), ElementsAre("Plain/0", "Auto/0"));

@@ -8,6 +8,8 @@
 #include "services/Attribution.h"
 #include "services/Services.h"
 
+using namespace com::Quellar::InGameConsole;
+
 namespace {
 
 // Capture runs one worker per message and the list is shared with the main thread, which reads it for the view.

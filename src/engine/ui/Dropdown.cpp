@@ -8,6 +8,8 @@ namespace {
 
 constexpr int ListOrder = 32767;
 constexpr float VisibleRows = 8.5f;
+/// Either side of the widest option in a list of the caller's.
+constexpr float ItemMargin = 15;
 
 }  // namespace
 
@@ -42,6 +44,7 @@ void Dropdown::SetValueWithoutNotify(int value) {
 void Dropdown::Open() {
     Canvas* root = Canvas::RootOf(Object());
     if (IsOpen() || _options.empty() || !root) return;
+    if (Template && TemplateItem && MakeItem) return OpenTemplate(*root);
 
     // The list hangs under the root canvas, out of reach of the masks and layouts around the drop-down.
     Canvas& sheet = Canvas::Create(*root, "DropdownList", ListOrder);
@@ -70,8 +73,76 @@ void Dropdown::Open() {
     }
 }
 
+void Dropdown::OpenTemplate(Canvas& root) {
+    // Just below the template's own canvas, so that a tap beside the list closes it and reaches nothing more.
+    const Canvas* layer = Template->Object().Get<Canvas>();
+    Canvas& blocker =
+        Canvas::Create(root, "Blocker", (layer && layer->OverrideSorting ? layer->SortingOrder : ListOrder) - 1);
+    Image::TouchArea(blocker, "Blocker").Object().Add<Button>().OnClick(this, &Dropdown::Close);
+    _blocker = blocker.Object();
+
+    RectTransform& list = *Template;
+    GameObject& content = *TemplateItem->Object().Parent();
+    _templatePivot = list.Pivot();
+    _templateSizeDelta = list.SizeDelta();
+    _templateAnchors = {list.AnchorMin(), list.AnchorMax()};
+    _templatePosition = list.AnchoredPosition();
+
+    const float itemHeight = TemplateItem->Rectangle().Size().y;
+    const float total = itemHeight * float(_options.size());
+    const float shown = itemHeight * std::min(float(_options.size()), VisibleRows);
+    TemplateItem->Object().SetActive(false);
+    float widest = 0;
+    for (int index = 0; index < std::ssize(_options); ++index) {
+        Toggle& item = MakeItem(content);
+        item.Rectangle().SetAnchoredPosition({0, total / 2 - (float(index) + 0.5f) * itemHeight});
+        if (Text* text = item.Object().GetInChildren<Text>(true)) {
+            text->SetText(_options[size_t(index)]);
+            widest = std::max(widest, Layout::Measure(text->Object(), 0).preferred);
+        }
+        item.SetIsOnWithoutNotify(index == _value);
+        item.ValueChanged.Add(this, [this, index](bool) {
+            Close();
+            SetValue(index);
+        });
+        _items.push_back(item.Object());
+    }
+    // An option wider than the drop-down would be cut: the list grows to the widest, with the margins of a caption.
+    const float width = Rectangle().Size().x;
+    list.SetSizeDelta({std::max(_templateSizeDelta.x, widest + 2 * ItemMargin - width), shown});
+    RectTransform::Of(content).SetSizeDelta({0, total - shown});
+    list.Object().SetActive(true);
+
+    // Flipped over to the drop-down's other edge when the screen ends first.
+    Layout::Rebuild(list.Object());
+    const Rect screen = root.ScreenRect(), placed = list.ScreenRect();
+    if (placed.y < screen.y || placed.y + placed.height > screen.y + screen.height) {
+        const auto mirror = [](Vec2 point) { return Vec2(point.x, 1 - point.y); };
+        list.SetAnchors(mirror(_templateAnchors.second), mirror(_templateAnchors.first));
+        list.SetPivot(mirror(_templatePivot));
+        list.SetAnchoredPosition({_templatePosition.x, -_templatePosition.y});
+    }
+    _list = list.Object();
+}
+
 void Dropdown::Close() {
-    if (_list) _list->SetActive(false).Destroy();
+    if (_blocker) _blocker->SetActive(false).Destroy();
+    _blocker = nullptr;
+    for (const Ref<GameObject>& item : _items) {
+        if (item) item->SetActive(false).Destroy();
+    }
+    _items.clear();
+    if (_list && Template && _list.Get() == &Template->Object()) {
+        // The template is kept, as it was made, for the next time.
+        Template->SetAnchors(_templateAnchors.first, _templateAnchors.second);
+        Template->SetPivot(_templatePivot);
+        Template->SetSizeDelta(_templateSizeDelta);
+        Template->SetAnchoredPosition(_templatePosition);
+        Template->Object().SetActive(false);
+        if (TemplateItem) TemplateItem->Object().SetActive(true);
+    } else if (_list) {
+        _list->SetActive(false).Destroy();
+    }
     _list = nullptr;
 }
 

@@ -22,6 +22,8 @@
 
 namespace com::quellar::sdk::Internal {
 
+namespace Debugging {
+
 // Named drawers
 
 OnGUIDrawer::OnGUIDrawer(std::string identifier) {
@@ -50,7 +52,6 @@ void OnGUIDrawer::Destroy() {
     _behaviourInstance = nullptr;
 }
 
-namespace Debugging {
 namespace {
 
 bool _mediationDebugSession = false;

@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 #include "services/Analytics.h"
 
+namespace com::quellar::sdk::Internal {
+
 /// Runs its action in every immediate-mode pass while its object exists.
 class OnGUIDrawerBehaviour : public Component {
 public:
@@ -18,7 +20,8 @@ protected:
     }
 };
 
-namespace com::quellar::sdk::Internal {
+/// The SDK's developer commands, which the in-game console lists on allowed devices.
+namespace Debugging {
 
 /// An immediate-mode drawing on an object of its own, registered under a name that it alone may use.
 class OnGUIDrawer {
@@ -41,9 +44,6 @@ private:
     bool _registered = false;
     static inline std::map<std::string, OnGUIDrawer*> _guiDrawers;
 };
-
-/// The SDK's developer commands, which the in-game console lists on allowed devices.
-namespace Debugging {
 
 std::string AppVersion();
 IN_GAME_CONSOLE_BIND_AUTO_CALL_PROPERTY("Version", "APP INFO", false, true, AppVersion, nullptr);
