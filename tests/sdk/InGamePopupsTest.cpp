@@ -85,6 +85,24 @@ TEST(InGamePopups, StylingRunsBeforeTheTextIsSet) {
     EXPECT_THAT(texts, testing::Contains("Body"));
 }
 
+TEST(InGamePopups, TitleAndButtonLabelsAreRichTextLabelsThatTheirStylingReceives) {
+    Names styled;
+    const auto note = [&](Text& label) { styled.push_back(label.Object().Name); };
+    InGamePopups::ShowPopup({"<link=\"title\">Title</link>", note}, {"Text"},
+                            ButtonInfo("<link=\"close\">Done</link>", nullptr, note),
+                            {ButtonInfo("<link=\"more\">More</link>", nullptr, note)});
+    Frame::Run();
+    EXPECT_THAT(styled, testing::ElementsAre("~Title", "~Label", "~Label"));
+    // Their tags are read, not shown: each label knows its link.
+    std::vector<std::string> links;
+    for (Text* text : Popups()[0]->GetAllInChildren<Text>()) {
+        for (const char* id : {"title", "more", "close"}) {
+            if (text->LinkPosition(id)) links.push_back(text->Object().Name + " " + id);
+        }
+    }
+    EXPECT_THAT(links, testing::ElementsAre("~Title title", "~Label more", "~Label close"));
+}
+
 TEST(InGamePopups, ALinkInTheTextOpensAndTheRestDoesNot) {
     std::vector<std::string> opened;
     Tracked owner;

@@ -56,8 +56,7 @@ void InGamePopup::ShowPopup(const TitleInfo& title, const ContentInfo& content, 
                             const std::vector<ButtonInfo>& buttons) {
     if (title.Styling) title.Styling(*_titleText);
     if (content.Styling) content.Styling(*_contentText);
-    // Texts that somebody typed or a configuration holds are shown as they stand.
-    _titleText->Plain().SetText(title.Text);
+    _titleText->SetText(title.Text);
     _contentText->SetText(content.Text);
 
     for (const ButtonInfo& info : buttons) {
@@ -74,7 +73,7 @@ Button& InGamePopup::AddButton(const ButtonInfo& info) {
     if (info.ClickAction) button.OnClick([action = info.ClickAction] { action(); });
     Text& label = *button.Object().GetInChildren<Text>(true);
     if (info.Styling) info.Styling(label);
-    label.Plain().SetText(info.Text);
+    label.SetText(info.Text);
     button.Object().SetActive(true);
     return button;
 }

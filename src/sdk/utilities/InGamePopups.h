@@ -17,7 +17,8 @@ class Text;
 /// optional callback. One component on each popup, filled by `ShowPopup`; it lives until a closing button is pressed.
 class InGamePopup : public Component {
 public:
-    /// Runs on the label before its text is set, so it may change the look without losing the text.
+    /// Runs on the label before its text is set, so it may change the look without losing the text. Title, content
+    /// and button labels all read rich-text tags.
     using Styling = std::function<void(Text&)>;
 
     struct TitleInfo {
