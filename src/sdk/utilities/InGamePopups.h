@@ -85,8 +85,10 @@ namespace InGamePopups {
 /// Every call makes a popup of its own; several can be open at once.
 void ShowPopup(const InGamePopup::TitleInfo& title, const InGamePopup::ContentInfo& content,
                const InGamePopup::ButtonInfo& closeButton, const std::vector<InGamePopup::ButtonInfo>& buttons = {});
-/// Prepares a template and, with the flag, makes it current. An empty one is refused with an error line.
-void SetPopupTemplate(const Template<InGamePopup>& inGamePopup, bool forceAddChineseFallbackFontOfThePackage);
+/// Prepares a template in place: every label that it leaves without a font gets the default one. With the flag it
+/// becomes current, and the font of its first label gains the Chinese face at "InGamePopups/ChineseFont" as a
+/// fallback. An empty one is refused with an error line.
+void SetPopupTemplate(Template<InGamePopup>& inGamePopup, bool forceAddChineseFallbackFontOfThePackage);
 const Template<InGamePopup>& _currentTemplate();
 
 /// The templates that the SDK ships, by their resource path; empty for any other path.
