@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/Frame.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "playtest/Bot.h"
 
@@ -85,6 +88,94 @@ TEST(InGamePopups, StylingRunsBeforeTheTextIsSet) {
     EXPECT_THAT(texts, testing::Contains("Body"));
 }
 
+TEST(InGamePopups, TitleAndButtonLabelsAreRichTextLabelsThatTheirStylingReceives) {
+    Names styled;
+    const auto note = [&](Text& label) { styled.push_back(label.Object().Name); };
+    InGamePopups::ShowPopup({"<link=\"title\">Title</link>", note}, {"Text"},
+                            ButtonInfo("<link=\"close\">Done</link>", nullptr, note),
+                            {ButtonInfo("<link=\"more\">More</link>", nullptr, note)});
+    Frame::Run();
+    EXPECT_THAT(styled, testing::ElementsAre("~Title", "~Label", "~Label"));
+    // Their tags are read, not shown: each label knows its link.
+    std::vector<std::string> links;
+    for (Text* text : Popups()[0]->GetAllInChildren<Text>()) {
+        for (const char* id : {"title", "more", "close"}) {
+            if (text->LinkPosition(id)) links.push_back(text->Object().Name + " " + id);
+        }
+    }
+    EXPECT_THAT(links, testing::ElementsAre("~Title title", "~Label more", "~Label close"));
+}
+
+/// The shipped window with a font of its own on the title, which is its first label, and a hidden label.
+Template<InGamePopup> WithOwnTitleFont(FontPtr own) {
+    const Template<InGamePopup> shipped = InGamePopups::LoadTemplate("InGamePopups/InGamePopupTemplate");
+    return {"~InGamePopup", [shipped, own](GameObject& root) -> InGamePopup& {
+                InGamePopup& popup = shipped.Build(root);
+                popup._titleText->Style.Font = own;
+                Text::Create(*popup._popupWindowBG, "~Hidden", "").Object().SetActive(false);
+                return popup;
+            }};
+}
+
+/// Each label of the popup by name, with whether it is set in that font.
+std::vector<std::pair<std::string, bool>> LabelsIn(GameObject& popup, const FontPtr& font) {
+    std::vector<std::pair<std::string, bool>> labels;
+    for (Text* text : popup.GetAllInChildren<Text>(true))
+        labels.emplace_back(text->Object().Name, text->Style.Font == font);
+    return labels;
+}
+
+TEST(InGamePopups, EveryLabelWithoutAFontGetsTheDefaultFontAndTheShippedOnesGainTheChineseFont) {
+    const FontPtr chinese = Font::Load("InGamePopups/ChineseFont");
+    ASSERT_TRUE(chinese);
+    EXPECT_EQ(Font::Load("InGamePopups/ChineseFont"), chinese);
+    EXPECT_FALSE(Font::Load("InGamePopups/NoSuchFont"));
+
+    for (int popup = 0; popup < 2; ++popup)
+        InGamePopups::ShowPopup({"Title"}, {"中文"}, {}, {ButtonInfo("更多", nullptr)});
+    Frame::Run();
+    ASSERT_EQ(Popups().size(), 2u);
+    using Label = std::pair<std::string, bool>;
+    EXPECT_THAT(LabelsIn(*Popups()[1], Font::Default()),
+                testing::ElementsAre(Label("~Title", true), Label("~Content", true), Label("~Label", true),
+                                     Label("~Label", true)));
+    // The fallback belongs to the font, so the labels of the rest of the game gain it as well; it is added once.
+    EXPECT_EQ(std::ranges::count(Font::Default()->FallbackFonts(), chinese), 1);
+    EXPECT_EQ(Font::Default()->FallbackFonts().back(), chinese);
+}
+
+TEST(InGamePopups, ATemplatesFontlessLabelsGetTheDefaultFontAndItsFirstLabelsFontTheChineseOne) {
+    const auto own = std::make_shared<Font>("DejaVu Sans");
+    const FontPtr chinese = Font::Load("InGamePopups/ChineseFont");
+    const size_t defaultFallbacks = Font::Default()->FallbackFonts().size();
+    using Label = std::pair<std::string, bool>;
+    const auto expected =
+        testing::UnorderedElementsAre(Label("~Title", false), Label("~Content", true), Label("~Hidden", true),
+                                      Label("~Label", true), Label("~Label", true));
+
+    // Prepared but not made current: its labels get the default font, and no font gains a fallback.
+    Template<InGamePopup> unforced = WithOwnTitleFont(own);
+    InGamePopups::SetPopupTemplate(unforced, false);
+    InGamePopup& built = unforced.Instantiate();
+    built.ShowPopup({"Title"}, {"Text"}, {}, {ButtonInfo("More", nullptr)});
+    EXPECT_THAT(LabelsIn(built.Object(), Font::Default()), expected);
+    EXPECT_EQ(built._titleText->Style.Font, own);
+    EXPECT_TRUE(own->FallbackFonts().empty());
+    EXPECT_EQ(Font::Default()->FallbackFonts().size(), defaultFallbacks);
+
+    // Made current: the first label's font is the title's own, and it alone gains the Chinese font, once.
+    Template<InGamePopup> forced = WithOwnTitleFont(own);
+    InGamePopups::SetPopupTemplate(forced, true);
+    InGamePopups::SetPopupTemplate(forced, true);
+    for (int popup = 0; popup < 2; ++popup)
+        InGamePopups::ShowPopup({"Title"}, {"中文"}, {}, {ButtonInfo("More", nullptr)});
+    Frame::Run();
+    ASSERT_EQ(Popups().size(), 3u);
+    EXPECT_THAT(LabelsIn(*Popups()[2], Font::Default()), expected);
+    EXPECT_THAT(own->FallbackFonts(), testing::ElementsAre(chinese));
+    EXPECT_EQ(Font::Default()->FallbackFonts().size(), defaultFallbacks);
+}
+
 TEST(InGamePopups, ALinkInTheTextOpensAndTheRestDoesNot) {
     std::vector<std::string> opened;
     Tracked owner;
@@ -107,7 +198,8 @@ TEST(InGamePopups, ALinkInTheTextOpensAndTheRestDoesNot) {
 }
 
 TEST(InGamePopups, AnEmptyTemplateIsRefused) {
-    InGamePopups::SetPopupTemplate({}, true);
+    Template<InGamePopup> none;
+    InGamePopups::SetPopupTemplate(none, true);
     EXPECT_TRUE(InGamePopups::_currentTemplate());
     EXPECT_FALSE(InGamePopups::LoadTemplate("InGamePopups/Elsewhere"));
 }

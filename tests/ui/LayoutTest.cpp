@@ -79,4 +79,18 @@ TEST(TextLayout, FindsLinksAndFallsBackAcrossFonts) {
     }
 }
 
+TEST(TextLayout, AFontsFallbacksComeBeforeTheLastResortAndReachTextLaidOutBefore) {
+    const auto typeface = std::make_shared<Font>("Quicksand:bold"), cyrillic = std::make_shared<Font>("DejaVu Sans");
+    auto& word = Text::Create(NewCanvas(), "Word", "ЖЖЖ");
+    word.Style.Font = typeface;
+    const float before = word.PreferredSize().x;
+    // The typeface has no Cyrillic, so the letter comes from the last resort, the Chinese face.
+    EXPECT_EQ(Fonts::Find(U'Ж', false, typeface.get()).face, Fonts::Find(U'中').face);
+
+    typeface->AddFallbackFont(cyrillic);
+    EXPECT_EQ(Fonts::Find(U'Ж', false, typeface.get()).face, Fonts::Find(U'Ж', false, cyrillic.get()).face);
+    EXPECT_NE(Fonts::Find(U'Ж', false, typeface.get()).face, Fonts::Find(U'中').face);
+    EXPECT_NE(word.PreferredSize().x, before);
+}
+
 }  // namespace

@@ -6,20 +6,26 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 
 #include "base/Log.h"
+#include "base/Text.h"
+#include "engine/Resources.h"
 #include "engine/ui/GlyphAtlas.h"
 
 namespace {
 
+uint64_t FontGeneration = 0;
+
 using Bitmap = GlyphAtlas::Bitmap;
 
-constexpr std::array FacePatterns{"Quicksand:bold", "Noto Color Emoji", "DejaVu Sans:bold", "WenQuanYi Micro Hei"};
-constexpr int EmojiFace = 1;
+constexpr const char *TypefacePattern = "Quicksand:bold", *EmojiPattern = "Noto Color Emoji",
+                     *LastResortPattern = "WenQuanYi Micro Hei";
+constexpr std::array DefaultFallbackPatterns{EmojiPattern, "DejaVu Sans:bold"};
 constexpr float EmojiWidth = 1.2f;
 /// Glyphs are drawn at a ladder of sizes, so that text that grows and shrinks reuses a few of them.
 constexpr float StepsPerOctave = 4, SmallestSize = 8, LargestSize = 256;
@@ -64,18 +70,27 @@ public:
     Library() {
         FT_Init_FreeType(&_freeType);
         FT_Stroker_New(_freeType, &_stroker);
-        LocateFiles();
+        _config = FcInitLoadConfigAndFonts();
+        if (FaceOf(TypefacePattern) < 0) Log::Trouble("No font is installed, so no text can be shown.");
+        _emojiFace = FaceOf(EmojiPattern);
+        _lastResortFace = FaceOf(LastResortPattern);
     }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
     ~Library() {
+        if (_config) FcConfigDestroy(_config);
         FT_Stroker_Done(_stroker);
         FT_Done_FreeType(_freeType);
     }
 
-    Fonts::Glyph Find(char32_t character, bool preferEmoji) {
-        const auto [entry, isNew] = _glyphs.try_emplace(character * 2 + preferEmoji);
-        if (isNew) entry->second = Search(character, preferEmoji);
+    Fonts::Glyph Find(char32_t character, bool preferEmoji, const Font& font) {
+        if (_generation != Font::Generation()) {
+            _generation = Font::Generation();
+            _chains.clear();
+            _glyphs.clear();
+        }
+        const auto [entry, isNew] = _glyphs.try_emplace({&font, character * 2 + preferEmoji});
+        if (isNew) entry->second = Search(character, preferEmoji, ChainOf(font));
         return entry->second;
     }
 
@@ -101,28 +116,53 @@ private:
         FT_Face handle = nullptr;
     };
 
-    void LocateFiles() {
-        FcConfig* config = FcInitLoadConfigAndFonts();
-        if (!config) return;
-        for (size_t i = 0; i < _faces.size(); ++i) {
-            FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(FacePatterns[i]));
-            FcDefaultSubstitute(pattern);
-            FcResult result;
-            if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-                FcChar8* path = nullptr;
-                if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-                    _faces[i].path = reinterpret_cast<const char*>(path);
-                }
-                FcPatternDestroy(match);
-            }
-            FcPatternDestroy(pattern);
+    /// The face that Fontconfig matches to the pattern, or -1. Patterns that match one file share its face.
+    int FaceOf(const std::string& pattern) {
+        const auto [known, isNew] = _faceOfPattern.try_emplace(pattern, -1);
+        if (!isNew || !_config) return known->second;
+        FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+        if (!wanted) return -1;
+        FcDefaultSubstitute(wanted);
+        FcResult result;
+        std::string path;
+        if (FcPattern* match = FcFontMatch(_config, wanted, &result)) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+                path = reinterpret_cast<const char*>(file);
+            FcPatternDestroy(match);
         }
-        FcConfigDestroy(config);
-        if (_faces.front().path.empty()) Log::Trouble("No font is installed, so no text can be shown.");
+        FcPatternDestroy(wanted);
+        if (path.empty()) return -1;
+        const auto [face, isNewFile] = _faceOfPath.try_emplace(path, int(_faces.size()));
+        if (isNewFile) _faces.push_back({path});
+        return known->second = face->second;
+    }
+
+    /// The faces to look in, in order: the font's, its fallbacks' with theirs, then the last resort.
+    const std::vector<int>& ChainOf(const Font& font) {
+        const auto [entry, isNew] = _chains.try_emplace(&font);
+        if (!isNew) return entry->second;
+        std::vector<int>& chain = entry->second;
+        std::vector<const Font*> seen;
+        const auto add = [&](int face) {
+            if (face >= 0 && std::find(chain.begin(), chain.end(), face) == chain.end()) chain.push_back(face);
+        };
+        const auto walk = [&](const auto& self, const Font& each) -> void {
+            if (std::find(seen.begin(), seen.end(), &each) != seen.end()) return;
+            seen.push_back(&each);
+            add(FaceOf(each.Face()));
+            for (const FontPtr& fallback : each.FallbackFonts()) {
+                if (fallback) self(self, *fallback);
+            }
+        };
+        walk(walk, font);
+        add(_lastResortFace);
+        return chain;
     }
 
     FT_Face Open(int index) {
-        Face& face = _faces[index];
+        if (index < 0) return nullptr;
+        Face& face = _faces[size_t(index)];
         if (face.handle || face.path.empty()) return face.handle;
         if (FT_New_Face(_freeType, face.path.c_str(), 0, &face.handle) != 0) {
             Log::Trouble("Cannot read the font " + face.path);
@@ -131,13 +171,13 @@ private:
         return face.handle;
     }
 
-    Fonts::Glyph Search(char32_t character, bool preferEmoji) {
+    Fonts::Glyph Search(char32_t character, bool preferEmoji, const std::vector<int>& chain) {
         const auto indexIn = [&](int face) { return Open(face) ? FT_Get_Char_Index(Open(face), character) : 0; };
-        if (preferEmoji && indexIn(EmojiFace)) return Describe(EmojiFace, indexIn(EmojiFace));
-        for (int face = 0; face < std::ssize(_faces); ++face) {
+        if (preferEmoji && indexIn(_emojiFace)) return Describe(_emojiFace, indexIn(_emojiFace));
+        for (const int face : chain) {
             if (const uint32_t index = indexIn(face)) return Describe(face, index);
         }
-        return Open(0) ? Describe(0, 0) : Fonts::Glyph{};
+        return !chain.empty() && Open(chain.front()) ? Describe(chain.front(), 0) : Fonts::Glyph{};
     }
 
     Fonts::Glyph Describe(int faceIndex, uint32_t index) {
@@ -193,8 +233,14 @@ private:
 
     FT_Library _freeType = nullptr;
     FT_Stroker _stroker = nullptr;
-    std::array<Face, FacePatterns.size()> _faces;
-    std::unordered_map<uint32_t, Fonts::Glyph> _glyphs;
+    FcConfig* _config = nullptr;
+    std::vector<Face> _faces;
+    std::unordered_map<std::string, int> _faceOfPattern, _faceOfPath;
+    int _emojiFace = -1, _lastResortFace = -1;
+    /// Kept by font until any font's fallbacks change or a font goes, so that an address is never taken for another.
+    uint64_t _generation = 0;
+    std::unordered_map<const Font*, std::vector<int>> _chains;
+    std::map<std::pair<const Font*, uint32_t>, Fonts::Glyph> _glyphs;
     std::map<std::tuple<int, uint32_t, int, int>, Fonts::Picture> _pictures;
     GlyphAtlas _atlas;
 };
@@ -206,10 +252,42 @@ Library& TheLibrary() {
 
 }  // namespace
 
-Fonts::Glyph Fonts::Find(char32_t character, bool preferEmoji) {
-    return TheLibrary().Find(character, preferEmoji);
+Fonts::Glyph Fonts::Find(char32_t character, bool preferEmoji, const Font* font) {
+    return TheLibrary().Find(character, preferEmoji, font ? *font : *Font::Default());
 }
 
 Fonts::Picture Fonts::Render(const Glyph& glyph, float pixelsPerEm, float spread) {
     return TheLibrary().Render(glyph, pixelsPerEm, spread);
+}
+
+Font::~Font() {
+    ++FontGeneration;
+}
+
+void Font::AddFallbackFont(FontPtr font) {
+    _fallbackFonts.push_back(std::move(font));
+    ++FontGeneration;
+}
+
+const FontPtr& Font::Default() {
+    static const FontPtr font = [] {
+        auto typeface = std::make_shared<Font>(TypefacePattern);
+        for (const char* fallback : DefaultFallbackPatterns)
+            typeface->AddFallbackFont(std::make_shared<Font>(fallback));
+        return typeface;
+    }();
+    return font;
+}
+
+FontPtr Font::Load(std::string_view path) {
+    static std::map<std::string, FontPtr, std::less<>> loaded;
+    if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
+    const std::string text = Resources::LoadText(path).value_or("");
+    const std::string_view face = Strings::Trim(text);
+    if (face.empty()) return nullptr;
+    return loaded[std::string(path)] = std::make_shared<Font>(std::string(face));
+}
+
+uint64_t Font::Generation() {
+    return FontGeneration;
 }

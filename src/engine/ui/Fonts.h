@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
 
-/// The game's typeface with its fallbacks. Each font file is opened when a character first needs it, and each glyph is
-/// drawn into an atlas when it is first shown at a size. Lengths are in ems.
+/// The faces of the fonts, found through Fontconfig. Each font file is opened when a character first needs it, and each
+/// glyph is drawn into an atlas when it is first shown at a size. Lengths are in ems.
 namespace Fonts {
 
 inline constexpr float Ascent = 1, Descent = 0.25f;
@@ -16,7 +17,8 @@ struct Glyph {
     bool isEmoji = false;
 };
 
-Glyph Find(char32_t character, bool preferEmoji = false);
+/// Looked for in the font, its fallbacks and then the last resort; a null font is the default one.
+Glyph Find(char32_t character, bool preferEmoji = false, const Font* font = nullptr);
 
 struct Picture {
     /// Null for a glyph that leaves no mark.

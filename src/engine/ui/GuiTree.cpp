@@ -16,7 +16,10 @@ constexpr size_t MostCachedLayouts = 8192;
 const TextLayout& CachedLayout(const std::string& text, const TextStyle& style, Vec2 box) {
     static std::unordered_multimap<std::string, TextLayout> cache;
     for (auto [at, end] = cache.equal_range(text); at != end; ++at) {
-        if (at->second.Box() == box && at->second.Style() == style) return at->second;
+        if (at->second.Box() != box || at->second.Style() != style) continue;
+        if (at->second.HasCurrentGlyphs()) return at->second;
+        cache.erase(at);
+        break;
     }
     if (cache.size() >= MostCachedLayouts) cache.clear();
     return cache.emplace(text, TextLayout(text, style, box))->second;

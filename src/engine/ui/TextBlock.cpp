@@ -19,7 +19,7 @@ const TextLayout& TextBlock::LayoutIn(Vec2 box) const {
 }
 
 const TextLayout& TextBlock::Refresh(Cached& cached, const TextStyle& style, Vec2 box) const {
-    if (!cached || cached->Box() != box || cached->Style() != style) {
+    if (!cached || cached->Box() != box || cached->Style() != style || !cached->HasCurrentGlyphs()) {
         cached = std::make_shared<TextLayout>(_text, style, box);
     }
     return *cached;

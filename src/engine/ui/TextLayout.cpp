@@ -42,7 +42,7 @@ void PaintGlyph(QuadSink& sink, const Fonts::Picture& picture, Vec2 pen, float s
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
-    : _style(style), _box(box), _runs(ParseRichText(text, style)) {
+    : _style(style), _box(box), _fontGeneration(Font::Generation()), _runs(ParseRichText(text, style)) {
     Shape();
     if (!BreakLines(1) && style.MinSize > 0 && style.MinSize < style.Size) ShrinkToFit();
     Align();
@@ -55,7 +55,7 @@ void TextLayout::Shape() {
             const char32_t character = run.text[i];
             if (IsInvisible(character) || (i > 0 && run.text[i - 1] == Joiner)) continue;
             const bool asEmoji = i + 1 < run.text.size() && run.text[i + 1] == EmojiSelector;
-            const Fonts::Glyph glyph = Fonts::Find(IsBlank(character) ? U' ' : character, asEmoji);
+            const Fonts::Glyph glyph = Fonts::Find(IsBlank(character) ? U' ' : character, asEmoji, _style.Font.get());
             const float ems = glyph.advance * (character == U'\t' ? 4.f : 1.f) + (run.bold ? 2 * BoldSpread : 0);
             _letters.push_back({character, glyph, index, ems * run.size});
         }

@@ -13,6 +13,8 @@ public:
 
     const TextStyle& Style() const { return _style; }
     Vec2 Box() const { return _box; }
+    /// False once a font's fallbacks have changed since it was made.
+    bool HasCurrentGlyphs() const { return _fontGeneration == Font::Generation(); }
     /// The size of the lines together.
     Vec2 Size() const { return _size; }
     int LineCount() const { return int(_lines.size()); }
@@ -53,6 +55,7 @@ private:
 
     TextStyle _style;
     Vec2 _box, _size;
+    uint64_t _fontGeneration;
     float _scale = 1;
     std::vector<TextRun> _runs;
     std::vector<Letter> _letters;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/ui/Font.h"
 
 /// Where something sits in a larger rectangle.
 enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -12,6 +13,8 @@ inline Vec2 AlignmentFactors(Alignment alignment) {
 
 /// How text is set. Lengths are in the units of whatever shows it.
 struct TextStyle {
+    /// None: set in `Font::Default()`.
+    FontPtr Font;
     float Size = 48;
     Alignment Align = Alignment::Center;
     bool Wrap = true;

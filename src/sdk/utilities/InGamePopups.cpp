@@ -1,8 +1,11 @@
 #include "sdk/utilities/InGamePopups.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -10,7 +13,8 @@
 
 namespace {
 
-constexpr std::string_view TemplatePath = "InGamePopups/InGamePopupTemplate";
+constexpr std::string_view TemplatePath = "InGamePopups/InGamePopupTemplate",
+                           ChineseFontPath = "InGamePopups/ChineseFont";
 /// Above the developer overlay, which stands at 32766.
 constexpr int PopupOrder = 32767;
 const Color Window{0.13f, 0.12f, 0.18f, 1}, ButtonColor{0.32f, 0.3f, 0.45f, 1};
@@ -50,14 +54,45 @@ InGamePopup& BuildPopupTemplate(GameObject& root) {
     return popup;
 }
 
+void GiveDefaultFonts(GameObject& root) {
+    for (Text* label : root.GetAllInChildren<Text>(true)) {
+        if (!label->Style.Font) label->Style.Font = Font::Default();
+    }
+}
+
+/// A template whose labels that it leaves without a font get the default one.
+template <class T>
+Template<T> WithDefaultFonts(Template<T> recipe) {
+    return {recipe.Name(), [recipe](GameObject& root) -> T& {
+                T& made = recipe.Build(root);
+                GiveDefaultFonts(root);
+                return made;
+            }};
+}
+
+/// The popup's own labels and those of every button made from it get the default font where they have none. With
+/// a fallback, the font of its first label gains it, once: every label set in that font gains it with it.
+Template<InGamePopup> Prepared(Template<InGamePopup> recipe, FontPtr fallback) {
+    return {recipe.Name(), [recipe, fallback](GameObject& root) -> InGamePopup& {
+                InGamePopup& popup = recipe.Build(root);
+                GiveDefaultFonts(root);
+                if (popup._exampleButtonObject)
+                    popup._exampleButtonObject = WithDefaultFonts(std::move(popup._exampleButtonObject));
+                const Text* first = root.GetInChildren<Text>(true);
+                if (fallback && first && first->Style.Font &&
+                    !std::ranges::count(first->Style.Font->FallbackFonts(), fallback))
+                    first->Style.Font->AddFallbackFont(fallback);
+                return popup;
+            }};
+}
+
 }  // namespace
 
 void InGamePopup::ShowPopup(const TitleInfo& title, const ContentInfo& content, const ButtonInfo& closeButton,
                             const std::vector<ButtonInfo>& buttons) {
     if (title.Styling) title.Styling(*_titleText);
     if (content.Styling) content.Styling(*_contentText);
-    // Texts that somebody typed or a configuration holds are shown as they stand.
-    _titleText->Plain().SetText(title.Text);
+    _titleText->SetText(title.Text);
     _contentText->SetText(content.Text);
 
     for (const ButtonInfo& info : buttons) {
@@ -74,7 +109,7 @@ Button& InGamePopup::AddButton(const ButtonInfo& info) {
     if (info.ClickAction) button.OnClick([action = info.ClickAction] { action(); });
     Text& label = *button.Object().GetInChildren<Text>(true);
     if (info.Styling) info.Styling(label);
-    label.Plain().SetText(info.Text);
+    label.SetText(info.Text);
     button.Object().SetActive(true);
     return button;
 }
@@ -99,16 +134,19 @@ void InGamePopups::ShowPopup(const InGamePopup::TitleInfo& title, const InGamePo
     made->Object().SetActive(true);
 }
 
-void InGamePopups::SetPopupTemplate(const Template<InGamePopup>& inGamePopup,
-                                    bool forceAddChineseFallbackFontOfThePackage) {
+void InGamePopups::SetPopupTemplate(Template<InGamePopup>& inGamePopup, bool forceAddChineseFallbackFontOfThePackage) {
     if (!inGamePopup) return QuellarSDK::LogError("Popup Template is NULL!");
-    // Every label of this engine is set in the game's typeface, whose fallbacks already end in a Chinese face: the
-    // package's own font would add nothing to them.
-    if (forceAddChineseFallbackFontOfThePackage) _currentTemplate_value = inGamePopup;
+    const bool current = forceAddChineseFallbackFontOfThePackage;
+    // A template knows its labels only as it builds them, so the Chinese face joins its first label's font then.
+    inGamePopup = Prepared(std::move(inGamePopup), current ? Font::Load(ChineseFontPath) : nullptr);
+    if (current) _currentTemplate_value = inGamePopup;
 }
 
 const Template<InGamePopup>& InGamePopups::_currentTemplate() {
-    if (!_currentTemplate_value) SetPopupTemplate(LoadTemplate(TemplatePath), true);
+    if (!_currentTemplate_value) {
+        Template<InGamePopup> shipped = LoadTemplate(TemplatePath);
+        SetPopupTemplate(shipped, true);
+    }
     return _currentTemplate_value;
 }
 

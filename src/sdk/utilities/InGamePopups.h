@@ -17,7 +17,8 @@ class Text;
 /// optional callback. One component on each popup, filled by `ShowPopup`; it lives until a closing button is pressed.
 class InGamePopup : public Component {
 public:
-    /// Runs on the label before its text is set, so it may change the look without losing the text.
+    /// Runs on the label before its text is set, so it may change the look without losing the text. Title, content
+    /// and button labels all read rich-text tags.
     using Styling = std::function<void(Text&)>;
 
     struct TitleInfo {
@@ -84,8 +85,10 @@ namespace InGamePopups {
 /// Every call makes a popup of its own; several can be open at once.
 void ShowPopup(const InGamePopup::TitleInfo& title, const InGamePopup::ContentInfo& content,
                const InGamePopup::ButtonInfo& closeButton, const std::vector<InGamePopup::ButtonInfo>& buttons = {});
-/// Prepares a template and, with the flag, makes it current. An empty one is refused with an error line.
-void SetPopupTemplate(const Template<InGamePopup>& inGamePopup, bool forceAddChineseFallbackFontOfThePackage);
+/// Prepares a template in place: every label that it leaves without a font gets the default one. With the flag it
+/// becomes current, and the font of its first label gains the Chinese face at "InGamePopups/ChineseFont" as a
+/// fallback. An empty one is refused with an error line.
+void SetPopupTemplate(Template<InGamePopup>& inGamePopup, bool forceAddChineseFallbackFontOfThePackage);
 const Template<InGamePopup>& _currentTemplate();
 
 /// The templates that the SDK ships, by their resource path; empty for any other path.
