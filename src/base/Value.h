@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -85,3 +86,27 @@ private:
 };
 
 DictionaryPtr MakeDictionary(std::initializer_list<Dictionary::Entry> entries = {});
+
+/// A name or key given as a text, or as any other value by the value's text form: 7 stands for "7", true for "True".
+/// A text is only viewed, so take one as a parameter and keep nothing of it past the call.
+class TextKey {
+public:
+    TextKey(const char* text) : _text(text ? text : "") {}
+    TextKey(std::string_view text) : _text(text) {}
+    TextKey(const std::string& text) : _text(text) {}
+    /// Pointers are refused: they would turn into a bool.
+    template <class T>
+    requires(!std::is_convertible_v<const T&, std::string_view> && !std::is_pointer_v<T> &&
+             std::is_constructible_v<Value, const T&>) TextKey(const T& value)
+        : _owned(Value(value).ToString()), _text(_owned), _owns(true) {}
+    TextKey(const TextKey& other)
+        : _owned(other._owned), _text(other._owns ? _owned : other._text), _owns(other._owns) {}
+    TextKey& operator=(const TextKey&) = delete;
+
+    operator std::string_view() const { return _text; }
+
+private:
+    std::string _owned;
+    std::string_view _text;
+    bool _owns = false;
+};

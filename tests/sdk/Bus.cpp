@@ -83,6 +83,47 @@ TEST(Bus, LateSubscribersAndInvokers) {
     EXPECT_THROW(invoke(), std::runtime_error);
 }
 
+// Each row reaches the bus under a name that is not a text and is heard or asked under the text form.
+TEST(Bus, ANameThatIsNotATextStandsForItsTextForm) {
+    std::string heard;
+    const auto note = [&](char mark) { return Listener([&heard, mark] { heard += mark; }); };
+    const DataListener noteData([&](const std::any& data) { heard += std::any_cast<std::string>(data); });
+    const Listener removed = note('x');
+    DataListener objectInvoker;
+    Listener plainInvoker;
+    const struct {
+        std::function<void()> act;
+        std::string expected;
+    } rows[] = {
+        {[&] { AddListener(7, note('a')), SendSDKEvent("7"); }, "a"},
+        {[&] { AddListener(int64_t(8), noteData, Trigger::Once), SendSDKEvent("8", std::string("b")); }, "b"},
+        {[&] { AddListener("1.5", note('c')), SendSDKEvent(1.5f); }, "c"},
+        {[&] { AddListener(true, Filter{"F"}, note('d'), 0), SendSDKEvent("True", Filter{"F"}); }, "d"},
+        {[&] { AddListener(9, Filter{}, note('e')), AddListener(9, Filter{}, note('f'), 0), SendSDKEvent(9); }, "fe"},
+        {[&] { AddListener(10, Filter{}, noteData, 0), SendSDKEvent(Value("10"), std::string("g")); }, "g"},
+        {[&] {
+             AddListener(11, removed), RemoveListener(11, removed), DoIfOrWhenOccured(11, note('h'));
+             SendSDKEvent("11");
+         },
+         "h"},
+        {[&] { BindSDKEventInvoker(12, plainInvoker), AddListener("12", note('i')), plainInvoker(); }, "i"},
+        {[&] {
+             BindSDKEventInvoker(13, std::any(), objectInvoker), AddListener("13", noteData);
+             objectInvoker(std::string("j"));
+         },
+         "j"},
+        {[&] { heard = IsEventEmitted(7, "8", 1.5f, true, 9) && IsUniqueEvent(12) ? "k" : "-"; }, "k"},
+        {[&] { heard = ConsumeIfEmitted(7, 8) && !ConsumeIfEmitted(7, 14) ? "l" : "-"; }, "l"},
+    };
+    for (size_t row = 0; row < std::size(rows); ++row) {
+        heard.clear();
+        rows[row].act();
+        EXPECT_EQ(heard, rows[row].expected) << "row " << row;
+    }
+    RemoveConsumedEvents();
+    EXPECT_FALSE(IsEventEmitted("7"));
+}
+
 TEST(FunctionBinder, EachShapeIsASlotOfItsOwn) {
     FunctionBinder::Bind("Shape", [] {});
     EXPECT_TRUE(FunctionBinder::SafeRun("Shape"));

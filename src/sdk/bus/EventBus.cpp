@@ -84,47 +84,55 @@ Slot& SlotToRemoveFrom(std::string_view name, Filter filter) {
 
 }  // namespace
 
-void AddListener(std::string_view name, Listener listener, size_t order) {
+void AddListener(const TextKey& name, Listener listener, size_t order) {
     AddListener(name, Filter{}, std::move(listener), Trigger::Always, order);
 }
 
-void AddListener(std::string_view name, DataListener listener, size_t order) {
+void AddListener(const TextKey& name, DataListener listener, size_t order) {
     AddListener(name, Filter{}, std::move(listener), Trigger::Always, order);
 }
 
-void AddListener(std::string_view name, DataListener listener, Trigger trigger) {
+void AddListener(const TextKey& name, DataListener listener, Trigger trigger) {
     AddListener(name, Filter{}, std::move(listener), trigger);
 }
 
-void AddListener(std::string_view name, Filter filter, Listener listener, Trigger trigger, size_t order) {
+void AddListener(const TextKey& name, Filter filter, Listener listener, Trigger trigger, size_t order) {
     FindOrMakeSlot(name, filter).Add(std::move(listener), trigger, order);
 }
 
-void AddListener(std::string_view name, Filter filter, DataListener listener, Trigger trigger, size_t order) {
+void AddListener(const TextKey& name, Filter filter, Listener listener, size_t order) {
+    AddListener(name, filter, std::move(listener), Trigger::Always, order);
+}
+
+void AddListener(const TextKey& name, Filter filter, DataListener listener, Trigger trigger, size_t order) {
     FindOrMakeSlot(name, filter).Add(std::move(listener), trigger, order);
 }
 
-void AddListener(std::string_view name, Filter filter, TextListener listener, Trigger trigger) {
+void AddListener(const TextKey& name, Filter filter, DataListener listener, size_t order) {
+    AddListener(name, filter, std::move(listener), Trigger::Always, order);
+}
+
+void AddListener(const TextKey& name, Filter filter, TextListener listener, Trigger trigger) {
     FindOrMakeSlot(name, filter).Add(std::move(listener), trigger, Last);
 }
 
-void RemoveListener(std::string_view name, const Listener& listener) {
+void RemoveListener(const TextKey& name, const Listener& listener) {
     RemoveListener(name, Filter{}, listener);
 }
 
-void RemoveListener(std::string_view name, const DataListener& listener) {
+void RemoveListener(const TextKey& name, const DataListener& listener) {
     RemoveListener(name, Filter{}, listener);
 }
 
-void RemoveListener(std::string_view name, Filter filter, const Listener& listener) {
+void RemoveListener(const TextKey& name, Filter filter, const Listener& listener) {
     SlotToRemoveFrom(name, filter).Remove(listener);
 }
 
-void RemoveListener(std::string_view name, Filter filter, const DataListener& listener) {
+void RemoveListener(const TextKey& name, Filter filter, const DataListener& listener) {
     SlotToRemoveFrom(name, filter).Remove(listener);
 }
 
-void DoIfOrWhenOccured(std::string_view name, Listener listener) {
+void DoIfOrWhenOccured(const TextKey& name, Listener listener) {
     if (IsEventEmitted(name)) {
         listener();
     } else {
@@ -132,14 +140,14 @@ void DoIfOrWhenOccured(std::string_view name, Listener listener) {
     }
 }
 
-void SendSDKEvent(std::string_view name, std::any data) {
+void SendSDKEvent(const TextKey& name, std::any data) {
     SendSDKEvent(name, Filter{}, std::move(data));
 }
 
-void SendSDKEvent(std::string_view name, Filter filter, std::any data) {
+void SendSDKEvent(const TextKey& name, Filter filter, std::any data) {
     Bus& bus = TheBus();
-    bus.EventStore.emplace(name);
-    const auto slots = bus.EventListeners.find(name);
+    bus.EventStore.emplace(std::string_view(name));
+    const auto slots = bus.EventListeners.find(std::string_view(name));
     if (slots == bus.EventListeners.end()) return;
 
     if (const auto* literal = std::any_cast<const char*>(&data)) data = std::string(*literal);
@@ -149,15 +157,15 @@ void SendSDKEvent(std::string_view name, Filter filter, std::any data) {
     });
 }
 
-bool IsEventEmitted(std::string_view name) {
-    return TheBus().EventStore.contains(name);
+bool IsEventEmitted(const TextKey& name) {
+    return TheBus().EventStore.contains(std::string_view(name));
 }
 
-bool IsUniqueEvent(std::string_view name) {
+bool IsUniqueEvent(const TextKey& name) {
     return IsEventEmitted(name);
 }
 
-bool ConsumeIfEmitted(std::initializer_list<std::string_view> names) {
+bool Detail::ConsumeIfEmitted(std::initializer_list<std::string_view> names) {
     if (!std::ranges::all_of(names, [](std::string_view name) { return IsEventEmitted(name); })) return false;
     for (std::string_view name : names) TheBus().ConsumedEvents.emplace(name);
     return true;
@@ -169,22 +177,22 @@ void RemoveConsumedEvents() {
     bus.ConsumedEvents.clear();
 }
 
-void BindSDKEventInvoker(std::string_view name, Listener& invoker) {
+void BindSDKEventInvoker(const TextKey& name, Listener& invoker) {
     BindSDKEventInvoker(name, Filter{}, invoker);
 }
 
-void BindSDKEventInvoker(std::string_view name, DataListener& invoker) {
-    BindSDKEventInvoker(name, Filter{}, invoker);
-}
-
-void BindSDKEventInvoker(std::string_view name, Filter filter, Listener& invoker) {
-    TheBus().EventStore.emplace(name);
+void BindSDKEventInvoker(const TextKey& name, Filter filter, Listener& invoker) {
+    TheBus().EventStore.emplace(std::string_view(name));
     invoker = {&FindOrMakeSlot(name, filter), &Slot::Invoke};
 }
 
-void BindSDKEventInvoker(std::string_view name, Filter filter, DataListener& invoker) {
-    TheBus().EventStore.emplace(name);
+void BindSDKEventInvoker(const TextKey& name, Filter filter, DataListener& invoker) {
+    TheBus().EventStore.emplace(std::string_view(name));
     invoker = {&FindOrMakeSlot(name, filter), &Slot::InvokeWith};
+}
+
+void BindSDKEventInvoker(const TextKey& name, const std::any&, DataListener& invoker) {
+    BindSDKEventInvoker(name, Filter{}, invoker);
 }
 
 void Init() {

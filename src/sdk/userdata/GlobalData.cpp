@@ -54,13 +54,13 @@ void GlobalDataObject::Enter(GlobalDataState state) {
     _stateListeners[size_t(state)](*this);
 }
 
-std::shared_ptr<GlobalDataObject> Get(std::string_view key) {
-    auto& object = KeyValueStore()[std::string(key)];
+std::shared_ptr<GlobalDataObject> Get(const TextKey& key) {
+    auto& object = KeyValueStore()[std::string(std::string_view(key))];
     if (!object) object = std::make_shared<GlobalDataObject>();
     return object;
 }
 
-std::shared_ptr<GlobalDataObject> Set(std::string_view key, std::any data) {
+std::shared_ptr<GlobalDataObject> Set(const TextKey& key, std::any data) {
     const auto object = Get(key);
     object->Set(std::move(data));
     return object;

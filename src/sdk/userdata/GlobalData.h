@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/Event.h"
+#include "base/Value.h"
 #include "sdk/bus/Errors.h"
 
 /// Values in memory that can be watched. Main thread only.
@@ -47,9 +48,10 @@ private:
     std::array<Event<GlobalDataObject&>, 4> _stateListeners;
 };
 
-/// Never null: a new key gets an empty object.
-std::shared_ptr<GlobalDataObject> Get(std::string_view key);
-std::shared_ptr<GlobalDataObject> Set(std::string_view key, std::any data);
+/// Never null: a new key gets an empty object. A key that is not a text stands for its text form, so 7 and "7" are one
+/// key.
+std::shared_ptr<GlobalDataObject> Get(const TextKey& key);
+std::shared_ptr<GlobalDataObject> Set(const TextKey& key, std::any data);
 bool Contains(std::string_view key);
 /// Throws `MissingKey` when the key has no object.
 void Delete(std::string_view key);

@@ -32,8 +32,16 @@ std::optional<Table> ParseAsCSV(std::string_view content) {
     return table;
 }
 
-std::optional<Table> ParseFileAsCSV(const std::string& path) {
-    return ParseAsCSV(Files::Read(path).value_or(""));
+std::optional<Table> ParseAsCSV(const char* content) {
+    return ParseAsCSV(std::string_view(content ? content : ""));
+}
+
+std::optional<Table> ParseAsCSV(const std::string& content) {
+    return ParseAsCSV(std::string_view(content));
+}
+
+std::optional<Table> ParseAsCSV(const std::filesystem::path& file) {
+    return ParseAsCSV(Files::Read(file.string()).value_or(""));
 }
 
 }  // namespace CSVParser
