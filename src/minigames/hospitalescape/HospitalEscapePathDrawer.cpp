@@ -132,6 +132,23 @@ void HospitalEscapePathDrawer::Respawn() {
 }
 
 void HospitalEscapePathDrawer::OnTriggerEnter(Collider& other) {
+    if (!other.IsTrigger || std::ranges::find(_touching, Ref(&other)) != _touching.end()) return;
+    // A node the tip comes to rest on while no finger draws (where a stage begins, or where a respawn puts it) is
+    // left new: the first look of the stroke that starts there queues it, as the path's first node.
+    if (other.Object().Tag == "Target" && !_isDrawing) return;
+    _touching.emplace_back(&other);
+    Meet(other);
+}
+
+void HospitalEscapePathDrawer::OnTriggerExit(Collider& other) {
+    std::erase(_touching, Ref(&other));
+}
+
+void HospitalEscapePathDrawer::OnPhysicsStep() {
+    std::erase_if(_touching, [](const Ref<Collider>& hit) { return !hit || !hit->IsLive(); });
+}
+
+void HospitalEscapePathDrawer::Meet(Collider& other) {
     auto& escaper = *EscaperBehaviour;
     if (!_enable || escaper.Traversing) return;
     GameObject& touched = other.Object();
@@ -209,7 +226,7 @@ void HospitalEscapePathDrawer::TouchWhatIsUnder() {
     // Nodes first: the node where a sight or a door begins still joins the path that ends there.
     std::ranges::stable_partition(entered, [](const Ref<Collider>& hit) { return hit->Object().Tag == "Target"; });
     for (const Ref<Collider>& hit : entered) {
-        if (hit) OnTriggerEnter(*hit);
+        if (hit) Meet(*hit);
     }
 }
 

@@ -7,13 +7,17 @@ namespace MiniGames::HospitalEscape_Minigame::HospitalEscape_Scripts {
 
 /// The tip of the pen on one stage's floor. It follows the finger's movement, paints the trail with its brush and
 /// queues the path nodes it enters; on the way it may meet a pick-up, a nurse's sight or a zone that sends the
-/// escaper back. Its pose is local to the escaper's parent.
+/// escaper back. Its pose is local to the escaper's parent. Its object carries a trigger collider and a kinematic
+/// body, so that the physics reports what comes to touch the tip even while the finger holds it still: a sight that
+/// sweeps over it, or one that is switched on over it.
 ///
-/// While a finger draws, game time runs at a fifth, and with it the physics steps. So the drawer does not wait for a
-/// step to learn what it touches: every move is cut into short steps, each one stopped by walls and furniture (solid
-/// colliders) and followed at once by a look at the triggers under the tip. A brisk stroke queues every node it
-/// crosses, in order, and can neither cross a wall nor slip past a sight.
-class HospitalEscapePathDrawer : public Component {
+/// While a finger draws, game time runs at a fifth, and with it the physics steps: one in five frames. So for its own
+/// moves the drawer does not wait for a step to learn what it touches: every move is cut into short steps, each one
+/// stopped by walls and furniture (solid colliders; nothing else stops a tip that code moves) and followed at once by
+/// a look at the triggers under the tip. A brisk stroke queues every node it crosses, in order, and can neither cross
+/// a wall nor slip past a sight. The looks and the physics share one memory of what the tip is in, so each contact
+/// is met once, by whichever sees it begin first.
+class HospitalEscapePathDrawer : public Component, public ContactListener {
 public:
     /// Game time while a finger draws.
     static constexpr float DrawingTimeScale = 0.2f;
@@ -52,10 +56,14 @@ public:
     void Respawn();
     void ThiefTraversing(const std::shared_ptr<NodePath>& path, Ref<HospitalEscapeCollectableObject> endCollect);
 
-    /// The tip entered that collider.
-    void OnTriggerEnter(Collider& other);
+    /// A contact of the tip began, as the physics saw it; met unless the drawer's own looks saw it begin already.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
 protected:
+    /// Forgets what was switched off since the last step: the physics reports no exit for it, and switched on
+    /// again it is met again.
+    void OnPhysicsStep() override;
     /// Leaving in the middle of a stroke gives game time back.
     void OnDisable() override;
 
@@ -64,7 +72,10 @@ private:
     void SweepTo(Vec3 target);
     bool IsFree(Vec3 local) const;
     void TouchWhatIsUnder();
+    /// What the tip does on meeting a collider.
+    void Meet(Collider& other);
 
+    /// The triggers the tip is in, as far as its looks and the physics have told.
     std::vector<Ref<Collider>> _touching;
 };
 

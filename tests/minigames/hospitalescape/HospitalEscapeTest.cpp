@@ -64,6 +64,9 @@ struct Ward : testing::Test {
             const float start = 8 * float(room);
             GameObject& pen = root->Child("Pen " + std::to_string(room), {start, 0.1f, 0});
             pen.Add<SphereCollider>(0.1f).IsTrigger = true;
+            auto& tip = pen.Add<Rigidbody>();
+            tip.IsKinematic = true;
+            tip.UseGravity = false;
             auto& drawer = pen.Add<HospitalEscapePathDrawer>();
             drawer.EscaperBehaviour = patient;
             drawer.MinX = start - 0.4f;
@@ -129,8 +132,9 @@ struct Ward : testing::Test {
 
 TEST_F(Ward, BriskStrokeInSlowMotionQueuesEveryNodeItCrossesInOrder) {
     // Six units in one drag: at a fifth of the time the physics would step once in five frames, but the pen looks at
-    // what it touches all along the way.
+    // what it touches all along the way; and what the physics then reports as new is not queued a second time.
     Stroke({{6, 0}});
+    Run(0.2f);
     EXPECT_FLOAT_EQ(Time::Scale(), HospitalEscapePathDrawer::DrawingTimeScale);
     EXPECT_EQ(Queued(),
               (std::vector<std::string>{"Node 0", "Node 1", "Node 2", "Node 3", "Node 4", "Node 5", "Node 6"}));
@@ -166,6 +170,43 @@ TEST_F(Ward, BriskStrokeThroughASightStartsTheWalkThereAndThePatientIsCaught) {
 TEST_F(Ward, OnlyTheHeadOfTheQueueIsNotQueuedAgain) {
     Stroke({{1, 0}, {-1, 0}, {1, 0}, {1, 0}, {-1, 0}});
     EXPECT_EQ(Queued(), (std::vector<std::string>{"Node 0", "Node 1", "Node 1", "Node 2", "Node 1"}));
+}
+
+TEST_F(Ward, SightThatSweepsOverTheHeldPenIsMetInTheStepItArrives) {
+    // The finger has drawn two nodes and holds still, off the patient's way; a nurse walks her sight over the tip.
+    Stroke({{2, 0}});
+    const Vec3 held = Pen().Object().LocalPosition();
+    auto& nurse = Nurse({2, 0, -3}, {1, 1, 1});
+    nurse._patrolPoints = {root->Child("Across", {2, 0, 3})};
+    nurse.IsPatrolling = true;
+    nurse.PatrolToNextPoint();
+    for (int frame = 0; frame < 3000 && Pen()._enable; ++frame) Frame::Run();
+    EXPECT_FALSE(Pen()._enable);
+    EXPECT_TRUE(patient->Traversing);
+    EXPECT_EQ(Pen().Object().LocalPosition(), held) << "no drag moved the pen";
+    // The sight's front has just reached the tip's back, 0.1 before its centre: the nurse walks 0.033 a step.
+    const float reach = nurse.Object().Position().z + 0.5f - (-0.1f);
+    EXPECT_GE(reach, 0);
+    EXPECT_LT(reach, 0.05f);
+    Frame::Run();
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Ward, SightSwitchedOnAgainOverTheHeldPenIsMetAgain) {
+    // A guard stands over the held tip. In scrubs the pen ignores her; blinded and seeing again, she is met anew.
+    Stroke({{2, 0}});
+    auto& guard = Nurse({2, 0, 0}, {1, 1, 1});
+    patient->Outfit = Outfit::Nurse;
+    Run(0.2f);
+    ASSERT_TRUE(Pen()._enable);
+    patient->Outfit = Outfit::Prisoner;
+    guard.RadarColorChange(HospitalEscapeLevelManager::Blinded);
+    Run(0.2f);
+    EXPECT_TRUE(Pen()._enable);
+    guard.RadarColorChange(guard.DefaultColor);
+    Run(0.2f);
+    EXPECT_FALSE(Pen()._enable);
+    EXPECT_TRUE(patient->Traversing);
 }
 
 TEST_F(Ward, ReleaseWithoutPathRespawnsAndAPlainPathWalksAndComesBack) {

@@ -623,6 +623,10 @@ rules::Stage AddRoom(GameObject& level, const Ward& ward, const Building& buildi
 
     GameObject& pen = level.Child("Pen" + suffix, {penStart.x, PenHeight, penStart.z});
     pen.Add<SphereCollider>(PenRadius).IsTrigger = true;
+    // A body, so that sights, nodes and pick-ups, which have none, touch the tip also while it stands still.
+    auto& tip = pen.Add<Rigidbody>();
+    tip.IsKinematic = true;
+    tip.UseGravity = false;
     auto& drawer = pen.Add<rules::HospitalEscapePathDrawer>();
     drawer.EscaperBehaviour = patient;
     drawer.MinX = -RoomWidth / 2 + PenInset;
