@@ -46,8 +46,11 @@ std::string Create() {
 }  // namespace
 
 std::string LoadOrCreate() {
-    if (!UserData::HasKey(UserDataKey)) UserData::Save(UserDataKey, Create());
-    return UserData::Load<std::string>(UserDataKey);
+    // A stored value that reads as no text, or as an empty one, is no id: it is replaced as a missing one would be.
+    if (std::string stored = UserData::Load(UserDataKey, ""); !stored.empty()) return stored;
+    std::string id = Create();
+    UserData::Save(UserDataKey, id);
+    return id;
 }
 
 }  // namespace InstallId

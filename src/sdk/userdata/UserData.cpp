@@ -4,6 +4,10 @@
 #include <set>
 #include <utility>
 
+#include <fmt/core.h>
+
+#include "base/Json.h"
+#include "base/Log.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "sdk/bus/EventBus.h"
@@ -22,6 +26,8 @@ struct Store : Tracked {
     Dictionary _data = file.Read();
     std::map<std::string, std::vector<AlteringCallback>> _dataChangeCallbacks;
     std::set<std::string> _convertedPlayerPrefKeys;
+    /// Keys whose stored value failed to convert, so that each is reported once in a run.
+    std::set<std::string> _reportedKeys;
     bool _hasChanges = false;
 
     Store() {
@@ -61,6 +67,25 @@ std::optional<T> Convert(const Value& value) {
     }
 }
 
+/// Nothing when the key is absent, or holds a value that does not convert to T: a damaged file must not stop every
+/// later read of the key. Such a value is reported once and stays until the key is next saved.
+template <class T>
+std::optional<T> Find(std::string_view key) {
+    Store& store = TheStore();
+    const Value* value = store._data.Find(key);
+    if (!value) return std::nullopt;
+    auto converted = Convert<T>(*value);
+    if (!converted && store._reportedKeys.emplace(key).second) {
+        std::string shown = Json::Write(*value);
+        if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
+        Log::Trouble(
+            fmt::format("playerData.bin holds {} under {}, which is not the kind of value kept there; it is "
+                        "read as unset until the key is saved again",
+                        shown, key));
+    }
+    return converted;
+}
+
 template <class T>
 T LoadOrImport(std::string_view key, T defaultValue, bool import, T (*readPreference)(std::string_view, T)) {
     if (!import || !TheStore()._convertedPlayerPrefKeys.emplace(key).second) return Load<T>(key, defaultValue);
@@ -91,23 +116,32 @@ bool HasKey(std::string_view key) {
 
 template <class T>
 T Load(std::string_view key) {
-    const Value* value = TheStore()._data.Find(key);
+    auto value = Find<T>(key);
     if (!value) throw MissingKey(key);
-    const auto converted = Convert<T>(*value);
-    if (!converted) throw InvalidCast(key);
-    return *converted;
+    return *std::move(value);
 }
 
-template bool Load(std::string_view);
-template uint8_t Load(std::string_view);
-template int16_t Load(std::string_view);
-template int32_t Load(std::string_view);
-template int64_t Load(std::string_view);
-template float Load(std::string_view);
-template double Load(std::string_view);
-template std::string Load(std::string_view);
-template ValueList Load(std::string_view);
-template Value Load(std::string_view);
+template <class T>
+T Load(std::string_view key, T defaultValue) {
+    auto value = Find<T>(key);
+    return value ? *std::move(value) : std::move(defaultValue);
+}
+
+/// Both reads, for each type that a caller may ask for.
+#define USER_DATA_LOAD(T)              \
+    template T Load(std::string_view); \
+    template T Load(std::string_view, T defaultValue);
+USER_DATA_LOAD(bool)
+USER_DATA_LOAD(uint8_t)
+USER_DATA_LOAD(int16_t)
+USER_DATA_LOAD(int32_t)
+USER_DATA_LOAD(int64_t)
+USER_DATA_LOAD(float)
+USER_DATA_LOAD(double)
+USER_DATA_LOAD(std::string)
+USER_DATA_LOAD(ValueList)
+USER_DATA_LOAD(Value)
+#undef USER_DATA_LOAD
 
 std::string Load(std::string_view key, const char* defaultValue) {
     return Load<std::string>(key, defaultValue);

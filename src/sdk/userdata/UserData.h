@@ -18,14 +18,13 @@ void Save(std::string_view key, Value value);
 bool HasKey(std::string_view key);
 
 /// T is bool, uint8_t, int16_t, int32_t, int64_t, float, double, std::string, `ValueList`, or `Value` for the value as
-/// it is stored. Numbers and texts convert, and an empty value reads as 0 or "". Throws `MissingKey` when the key is
-/// absent and `InvalidCast` when the value does not convert.
+/// it is stored. Numbers and texts convert, and an empty value reads as 0 or "". A stored value that does not convert
+/// to T, as a damaged file may hold, is reported once and read as absent: the default applies, or `MissingKey` is
+/// thrown. The key's next save replaces it.
 template <class T>
 T Load(std::string_view key);
 template <class T>
-T Load(std::string_view key, T defaultValue) {
-    return HasKey(key) ? Load<T>(key) : defaultValue;
-}
+T Load(std::string_view key, T defaultValue);
 std::string Load(std::string_view key, const char* defaultValue);
 
 /// When asked to, the key's first read in this process copies its value over from the preferences.
