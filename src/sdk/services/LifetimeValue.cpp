@@ -1,7 +1,9 @@
 // The estimated lifetime value: one sum per ad type, their total, and an event for each step the total passes.
 
 #include <cmath>
+#include <utility>
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "sdk/bus/QuellarSDK.h"
 #include "sdk/services/QuellarAppTracking.h"
@@ -15,6 +17,11 @@ constexpr const char* LAST_SENT_EST_LTV = "_lastSentEstLTV";
 constexpr const char* EVENT_PREFIX = "TL_conv_est_";
 /// One step below zero, so that an install's first event is the one for 0.000.
 constexpr double BeforeFirstStep = -0.001;
+/// Far beyond any real estimated lifetime value: ad revenue comes in fractions of a cent to a few cents per show,
+/// and the return-on-ad-spend goals stand at a few dollars. A higher total, or one that is not a number, comes from a
+/// damaged store. Stepping up to it would send a hundred events per dollar, and would never end where a hundredth is
+/// lost in the rounding of a double. Up to this bound the grid holds some 10 000 steps, which one frame can send.
+constexpr double MaxEstLTV = 100;
 
 double _lastSentEstLTV = 0;
 
@@ -57,6 +64,14 @@ void WatchLtvSums() {
 
 void RestoreLastSentEstLTV() {
     _lastSentEstLTV = UserData::Load(LAST_SENT_EST_LTV, BeforeFirstStep);
+    // Only a damaged store holds a last step off the grid's range, from where the steps would run for ever.
+    if (!(_lastSentEstLTV >= BeforeFirstStep && _lastSentEstLTV <= MaxEstLTV)) {
+        Log::Trouble(
+            fmt::format("playerData.bin holds {} under {}, which is no step of the lifetime value; the steps "
+                        "begin again from the first",
+                        Strings::Number(_lastSentEstLTV), LAST_SENT_EST_LTV));
+        _lastSentEstLTV = BeforeFirstStep;
+    }
 }
 
 void AddToLtv(AdType type, double revenue) {
@@ -64,6 +79,16 @@ void AddToLtv(AdType type, double revenue) {
 }
 
 void SendEstLTVUpdatedEvents(double total) {
+    if (!(total <= MaxEstLTV)) {
+        static bool reported = false;
+        if (!std::exchange(reported, true)) {
+            Log::Trouble(
+                fmt::format("The estimated lifetime value {} lies beyond {} dollars, so no step events are sent "
+                            "for it",
+                            Strings::Number(total), MaxEstLTV));
+        }
+        return;
+    }
     const double target = ProcessDouble(total);
     for (double step = NextStep(_lastSentEstLTV); step <= target; step = NextStep(step)) SendStepEvent(step);
 }

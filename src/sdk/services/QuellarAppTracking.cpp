@@ -95,7 +95,9 @@ const char* OpportunityStatus(AdType type) {
 
 /// Returns the show's number within this run, from 1.
 int CountShow(const Measure& measure) {
-    QuellarSDK::UpdateUserProperty(measure.countKey, UserData::Load(measure.countKey, 0) + 1);
+    // Only a damaged store holds the largest int, and the count stays there rather than overflow.
+    const int shows = UserData::Load(measure.countKey, 0);
+    QuellarSDK::UpdateUserProperty(measure.countKey, shows == INT32_MAX ? shows : shows + 1);
     const int order = UserSessionData::GetUserSessionValue(measure.sessionCountKey, 0) + 1;
     UserSessionData::SetUserSessionValue(measure.sessionCountKey, order);
     return order;
