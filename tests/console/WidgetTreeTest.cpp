@@ -173,4 +173,42 @@ TEST_F(WidgetTree, ATableKeepsTheCellsOfItsParentsWidthWhenMadeAndAButtonFitsIts
     EXPECT_EQ(call.Rectangle().Size().x, Layout::Measure(label.Object(), 0).preferred + 30);
 }
 
+/// A drop-down at either edge of the screen opens inside it: at the top its list flips to hang below, and stays as
+/// wide as the widest option; with its clipping off the list is as tall as all its options, each inside it.
+TEST_F(WidgetTree, AnOpenListStaysOnTheScreenAsWideAndAsTallAsItsOptions) {
+    std::vector<std::string> options{"Off", "A much longer option than the caption"};
+    for (int i = 0; i < 12; ++i) options.push_back("Option " + std::to_string(i));
+    GameObject& canvas = Canvas::Create(GameObject::Create("Interface"), "Canvas").Object();
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    for (const float edge : {1.f, 0.f}) {
+        SCOPED_TRACE(edge ? "at the top" : "at the bottom");
+        Dropdown& dropdown = CommandPanelWidgets::CreateDropdown(canvas, options);
+        dropdown.Rectangle().SetAnchors({0.5f, edge}, {0.5f, edge}).SetPivot({0.5f, edge}).SetSizeDelta({0, 96});
+        Frames(1);
+        dropdown.Open();
+        Frames(2);
+        ASSERT_TRUE(dropdown.IsOpen());
+        const RectTransform& list = *dropdown.Template;
+        const Rect area = list.ScreenRect();
+        EXPECT_GE(area.x, screen.x - 0.5f);
+        EXPECT_GE(area.y, screen.y - 0.5f);
+        EXPECT_LE(area.x + area.width, screen.x + screen.width + 0.5f);
+        EXPECT_LE(area.y + area.height, screen.y + screen.height + 0.5f);
+        EXPECT_GE(area.width, dropdown.Rectangle().ScreenRect().width);
+        int shown = 0;
+        for (const GameObject* item : list.Object().Find("~commandPanelDropdownContent")->Children()) {
+            if (!item->ActiveSelf()) continue;
+            ++shown;
+            const Text& text = *item->GetInChildren<Text>();
+            const Rect placed = RectTransform::Of(const_cast<GameObject&>(*item)).ScreenRect();
+            EXPECT_LE(Layout::Measure(text.Object(), 0).preferred, text.Rectangle().Size().x) << text.GetText();
+            EXPECT_GE(placed.y, area.y - 0.5f) << text.GetText();
+            EXPECT_LE(placed.y + placed.height, area.y + area.height + 0.5f) << text.GetText();
+        }
+        EXPECT_EQ(shown, std::ssize(options));
+        dropdown.Close();
+        dropdown.Object().SetActive(false).Destroy();
+    }
+}
+
 }  // namespace

@@ -88,9 +88,13 @@ void Dropdown::OpenTemplate(Canvas& root) {
     _templateAnchors = {list.AnchorMin(), list.AnchorMax()};
     _templatePosition = list.AnchoredPosition();
 
+    // A list that clips its items shows some of them and scrolls; one that does not shows them all, so its rectangle
+    // is as tall as what it draws, and the flip below sees all of it.
+    const RectMask* mask = list.Object().Get<RectMask>();
+    const bool clips = mask && mask->Enabled();
     const float itemHeight = TemplateItem->Rectangle().Size().y;
     const float total = itemHeight * float(_options.size());
-    const float shown = itemHeight * std::min(float(_options.size()), VisibleRows);
+    const float shown = clips ? itemHeight * std::min(float(_options.size()), VisibleRows) : total;
     TemplateItem->Object().SetActive(false);
     float widest = 0;
     for (int index = 0; index < std::ssize(_options); ++index) {
@@ -117,9 +121,10 @@ void Dropdown::OpenTemplate(Canvas& root) {
     Layout::Rebuild(list.Object());
     const Rect screen = root.ScreenRect(), placed = list.ScreenRect();
     if (placed.y < screen.y || placed.y + placed.height > screen.y + screen.height) {
-        const auto mirror = [](Vec2 point) { return Vec2(point.x, 1 - point.y); };
-        list.SetAnchors(mirror(_templateAnchors.second), mirror(_templateAnchors.first));
-        list.SetPivot(mirror(_templatePivot));
+        // Mirrored top to bottom only: the list keeps its left and right anchors, and so its width.
+        const auto [low, high] = _templateAnchors;
+        list.SetAnchors({low.x, 1 - high.y}, {high.x, 1 - low.y});
+        list.SetPivot({_templatePivot.x, 1 - _templatePivot.y});
         list.SetAnchoredPosition({_templatePosition.x, -_templatePosition.y});
     }
     _list = list.Object();
