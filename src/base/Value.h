@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/Enum.h"
+
 class Dictionary;
 class Value;
 using DictionaryPtr = std::shared_ptr<Dictionary>;
@@ -87,18 +89,20 @@ private:
 
 DictionaryPtr MakeDictionary(std::initializer_list<Dictionary::Entry> entries = {});
 
-/// A name or key given as a text, or as any other value by the value's text form: 7 stands for "7", true for "True".
-/// A text is only viewed, so take one as a parameter and keep nothing of it past the call.
+/// A name or key given as a text, or as any other value by the value's text form: 7 stands for "7", true for "True",
+/// 'a' for "a", a named enumerator for its name. A text is only viewed, so take one as a parameter and keep nothing of
+/// it past the call.
 class TextKey {
 public:
     TextKey(const char* text) : _text(text ? text : "") {}
     TextKey(std::string_view text) : _text(text) {}
     TextKey(const std::string& text) : _text(text) {}
-    /// Pointers are refused: they would turn into a bool.
+    /// Only values with a text form: pointers and callables are refused rather than read as a bool.
     template <class T>
-    requires(!std::is_convertible_v<const T&, std::string_view> && !std::is_pointer_v<T> &&
-             std::is_constructible_v<Value, const T&>) TextKey(const T& value)
-        : _owned(Value(value).ToString()), _text(_owned), _owns(true) {}
+    requires(std::is_arithmetic_v<T> || (std::is_enum_v<T> && requires(T value) { EnumEntries(value); }) ||
+             std::is_same_v<T, Value> || std::is_same_v<T, ValueList> || std::is_same_v<T, Dictionary> ||
+             std::is_same_v<T, DictionaryPtr>) TextKey(const T& value)
+        : _owned(TextOf(value)), _text(_owned), _owns(true) {}
     TextKey(const TextKey& other)
         : _owned(other._owned), _text(other._owns ? _owned : other._text), _owns(other._owns) {}
     TextKey& operator=(const TextKey&) = delete;
@@ -106,6 +110,23 @@ public:
     operator std::string_view() const { return _text; }
 
 private:
+    template <class T>
+    static std::string TextOf(const T& value) {
+        if constexpr (std::is_same_v<T, char>) {
+            return std::string(1, value);
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, float>) {
+            return Value(value).ToString();
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return Value(double(value)).ToString();
+        } else if constexpr (std::is_integral_v<T>) {
+            return std::to_string(value);
+        } else if constexpr (std::is_enum_v<T>) {
+            return EnumName(value);
+        } else {
+            return Value(value).ToString();
+        }
+    }
+
     std::string _owned;
     std::string_view _text;
     bool _owns = false;

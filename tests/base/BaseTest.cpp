@@ -75,6 +75,21 @@ TEST(Values, KeepTheirKindAndWriteTheShortestText) {
     EXPECT_EQ(Value(2.5).To<int32_t>(), 2);
     EXPECT_EQ(Value(int64_t{1} << 40).To<int32_t>(), std::nullopt);
 
+    // A value that names something stands for its text form; a pointer or a callable is refused.
+    const auto key = [](const TextKey& text) { return std::string(std::string_view(text)); };
+    EXPECT_EQ(key(7), "7");
+    EXPECT_EQ(key(size_t{8}), "8");
+    EXPECT_EQ(key(-9LL), "-9");
+    EXPECT_EQ(key(uint8_t{97}), "97");
+    EXPECT_EQ(key('a'), "a");
+    EXPECT_EQ(key(true), "True");
+    EXPECT_EQ(key(0.1f), "0.1");
+    EXPECT_EQ(key(1e21), "1E+21");
+    EXPECT_EQ(key(LogType::Warning), "Warning");
+    EXPECT_EQ(key(Value(3.0)), "3");
+    static_assert(!std::is_constructible_v<TextKey, int*>);
+    static_assert(!std::is_constructible_v<TextKey, decltype([] {})>);
+
     const auto parsed = Json::ParseObject(R"({"b": 1, "a": [0.1, "x", null, true]})");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->begin()->first, "b");
