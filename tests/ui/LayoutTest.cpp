@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "base/Log.h"
 #include "engine/Application.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
@@ -91,6 +94,20 @@ TEST(TextLayout, AFontsFallbacksComeBeforeTheLastResortAndReachTextLaidOutBefore
     EXPECT_EQ(Fonts::Find(U'Ж', false, typeface.get()).face, Fonts::Find(U'Ж', false, cyrillic.get()).face);
     EXPECT_NE(Fonts::Find(U'Ж', false, typeface.get()).face, Fonts::Find(U'中').face);
     EXPECT_NE(word.PreferredSize().x, before);
+}
+
+TEST(TextLayout, AFontWhoseFaceIsNotInstalledIsReportedAndGetsAStandIn) {
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](const LogMessage& message) {
+        if (message.type == LogType::Warning) warnings.push_back(message.text);
+    });
+    const auto missing = std::make_shared<Font>("No Such Face Anywhere"),
+               installed = std::make_shared<Font>("DejaVu Sans");
+    EXPECT_NE(Fonts::Find(U'A', false, missing.get()).index, 0u);
+    EXPECT_NE(Fonts::Find(U'A', false, installed.get()).index, 0u);
+    Log::RemoveListener(listener);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("No Such Face Anywhere"));
 }
 
 }  // namespace

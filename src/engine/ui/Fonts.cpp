@@ -12,6 +12,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <fmt/core.h>
+
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/Resources.h"
@@ -116,6 +118,17 @@ private:
         FT_Face handle = nullptr;
     };
 
+    /// Whether the match is of a family that the pattern names, or the pattern names none.
+    static bool IsOfFamily(FcPattern* wanted, FcPattern* match) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(wanted, FC_FAMILY, 0, &family) != FcResultMatch) return true;
+        FcChar8* found = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i) {
+            if (FcStrCmpIgnoreCase(family, found) == 0) return true;
+        }
+        return false;
+    }
+
     /// The face that Fontconfig matches to the pattern, or -1. Patterns that match one file share its face.
     int FaceOf(const std::string& pattern) {
         const auto [known, isNew] = _faceOfPattern.try_emplace(pattern, -1);
@@ -129,6 +142,12 @@ private:
             FcChar8* file = nullptr;
             if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
                 path = reinterpret_cast<const char*>(file);
+            FcChar8* standIn = nullptr;
+            if (!path.empty() && !IsOfFamily(wanted, match) &&
+                FcPatternGetString(match, FC_FAMILY, 0, &standIn) == FcResultMatch) {
+                Log::Warning(fmt::format("No font \"{}\" is installed, so {} stands in for it", pattern,
+                                         reinterpret_cast<const char*>(standIn)));
+            }
             FcPatternDestroy(match);
         }
         FcPatternDestroy(wanted);

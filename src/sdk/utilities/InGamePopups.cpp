@@ -78,9 +78,9 @@ Template<InGamePopup> Prepared(Template<InGamePopup> recipe, FontPtr fallback) {
                 GiveDefaultFonts(root);
                 if (popup._exampleButtonObject)
                     popup._exampleButtonObject = WithDefaultFonts(std::move(popup._exampleButtonObject));
+                // Every label has a font by now.
                 const Text* first = root.GetInChildren<Text>(true);
-                if (fallback && first && first->Style.Font &&
-                    !std::ranges::count(first->Style.Font->FallbackFonts(), fallback))
+                if (fallback && first && !std::ranges::count(first->Style.Font->FallbackFonts(), fallback))
                     first->Style.Font->AddFallbackFont(fallback);
                 return popup;
             }};
