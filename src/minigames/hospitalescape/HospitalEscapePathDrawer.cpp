@@ -133,9 +133,6 @@ void HospitalEscapePathDrawer::Respawn() {
 
 void HospitalEscapePathDrawer::OnTriggerEnter(Collider& other) {
     if (!other.IsTrigger || std::ranges::find(_touching, Ref(&other)) != _touching.end()) return;
-    // A node the tip comes to rest on while no finger draws (where a stage begins, or where a respawn puts it) is
-    // left new: the first look of the stroke that starts there queues it, as the path's first node.
-    if (other.Object().Tag == "Target" && !_isDrawing) return;
     _touching.emplace_back(&other);
     Meet(other);
 }

@@ -61,8 +61,9 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 protected:
-    /// Forgets what was switched off since the last step: the physics reports no exit for it, and switched on
-    /// again it is met again.
+    /// Forgets what is switched off now, for which the physics reports no exit, so that switched on again later it
+    /// is met again. Only the state at the step counts: a collider switched off and on again between two steps,
+    /// with no look of the tip in between, is still remembered and not met again.
     void OnPhysicsStep() override;
     /// Leaving in the middle of a stroke gives game time back.
     void OnDisable() override;

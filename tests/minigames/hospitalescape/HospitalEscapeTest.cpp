@@ -136,8 +136,7 @@ TEST_F(Ward, BriskStrokeInSlowMotionQueuesEveryNodeItCrossesInOrder) {
     Stroke({{6, 0}});
     Run(0.2f);
     EXPECT_FLOAT_EQ(Time::Scale(), HospitalEscapePathDrawer::DrawingTimeScale);
-    EXPECT_EQ(Queued(),
-              (std::vector<std::string>{"Node 0", "Node 1", "Node 2", "Node 3", "Node 4", "Node 5", "Node 6"}));
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"Node 1", "Node 2", "Node 3", "Node 4", "Node 5", "Node 6"}));
     EXPECT_NEAR(Pen().Object().LocalPosition().x, 6, 1e-4f);
 }
 
@@ -168,8 +167,25 @@ TEST_F(Ward, BriskStrokeThroughASightStartsTheWalkThereAndThePatientIsCaught) {
 }
 
 TEST_F(Ward, OnlyTheHeadOfTheQueueIsNotQueuedAgain) {
-    Stroke({{1, 0}, {-1, 0}, {1, 0}, {1, 0}, {-1, 0}});
-    EXPECT_EQ(Queued(), (std::vector<std::string>{"Node 0", "Node 1", "Node 1", "Node 2", "Node 1"}));
+    // The patient's own node is queued only once the pen comes back into it.
+    Stroke({{1, 0}, {1, 0}, {-1, 0}, {1, 0}, {-2, 0}});
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"Node 1", "Node 2", "Node 2", "Node 0"}));
+}
+
+TEST_F(Ward, NodeThePenRestsOnBeforeTheStrokeIsNotQueued) {
+    // The pen lies on the patient's node where the stage begins, and is put back on it by every respawn.
+    Stroke({{1, 0}});
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"Node 1"}));
+    Pen().OnObjectRelease();
+    Run(1);
+    ASSERT_EQ(resets, 1);
+    ASSERT_NEAR(Pen().Object().LocalPosition().x, 0, 1e-4f);
+
+    Stroke({{2, 0}});
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"Node 1", "Node 2"}));
+    Pen().OnObjectRelease();
+    Run(0.1f);
+    EXPECT_GT(patient->Object().LocalPosition().x, 0.1f) << "it sets off at once, not to the node it stands on";
 }
 
 TEST_F(Ward, SightThatSweepsOverTheHeldPenIsMetInTheStepItArrives) {
@@ -265,8 +281,8 @@ TEST_F(Ward, LiftingTheFingerGivesTimeBackEvenWhenDrawingWasSwitchedOff) {
 }
 
 TEST_F(Ward, DoorWithoutTheKeyConfusesAndHintsThenTheKeyOpensIt) {
-    // Up to the door's row, along it into the door: the walk starts as the pen touches the door.
-    Stroke({{0, 2}, {7, 0}});
+    // A node on, up to the door's row, along it into the door: the walk starts as the pen touches the door.
+    Stroke({{1, 0}, {0, 2}, {6, 0}});
     EXPECT_TRUE(patient->Traversing);
     Run(4);
     EXPECT_FALSE(patient->HasKey);  // the key was not on the way: it sits on the first row
