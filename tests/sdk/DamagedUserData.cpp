@@ -19,11 +19,14 @@ enum class Kind { Bool, Int, Double, Text };
 struct Key {
     const char* name;
     Kind kind;
-    /// Read as its kind in every run that shows an ad of each kind, so that a value that never converts is reported.
-    /// The others are read as they stand, or saved before they are read.
+    /// Read as its kind in every run that shows an ad of each kind, so that a value that does not convert is reported.
+    /// The others are read as they stand, saved before they are read, or read only on an occasion that such a run
+    /// does not reach (the testing group, when a remote configuration arrives).
     bool reported;
     /// Saved in every such run, so that the damage is replaced.
     bool saved;
+    /// Whether a number far beyond any that it keeps is reported too, as the last step of the lifetime value is.
+    bool bounded = false;
 };
 
 /// Every key that the SDK keeps in "playerData.bin".
@@ -31,10 +34,10 @@ const Key Keys[] = {
     {"USER_CONSENT", Kind::Bool, true, false},
     {"USER_APP_WISE_UID", Kind::Text, true, false},
     {"USER_MED_TEST_SUITE_STATUS", Kind::Bool, true, false},
-    {"IPLocation_UserLocation", Kind::Text, false, false},
-    {"SDK_USER_SESSION_COUNT", Kind::Int, false, true},
+    {"IPLocation_UserLocation", Kind::Text, true, false},
+    {"SDK_USER_SESSION_COUNT", Kind::Int, true, true},
     {"IronSrcWorkAround_LastLoadedAdInfo", Kind::Text, true, true},
-    {"_lastSentEstLTV", Kind::Double, true, false},
+    {"_lastSentEstLTV", Kind::Double, true, false, true},
     {"TL_estLTV_ALL", Kind::Double, true, true},
     {"TL_estLTV_INT", Kind::Double, true, true},
     {"TL_estLTV_RV", Kind::Double, true, true},
@@ -65,14 +68,27 @@ bool IsOfKind(const Value& value, Kind kind) {
     return false;
 }
 
-/// As they stand in the file: each JSON kind but the key's own, and numbers out of its range.
-std::vector<std::string> WrongValues(Kind kind) {
-    // The first two never convert to anything.
-    std::vector<std::string> values{R"({"a":[1]})", "[1,2]", "null", "9223372036854775808"};
-    if (kind != Kind::Text) values.emplace_back(R"("x")");
-    if (kind != Kind::Bool) values.emplace_back("true");
-    if (kind == Kind::Int) values.emplace_back("2147483647");
-    if (kind == Kind::Double) values.insert(values.end(), {"-9223372036854775808", "1.7976931348623157e308"});
+struct Wrong {
+    /// As it stands in the file.
+    std::string json;
+    /// Whether it converts to the key's kind, as a number does to a text or a boolean to a number, or is read as unset.
+    bool converts;
+    /// A number far beyond any that a key keeps.
+    bool huge = false;
+};
+
+/// Each JSON kind but the key's own, and numbers out of its range.
+std::vector<Wrong> WrongValues(Kind kind) {
+    // Objects and lists never convert; null reads as 0 or "", but is no boolean.
+    std::vector<Wrong> values{{R"({"a":[1]})", false}, {"[1,2]", false}, {"null", kind != Kind::Bool}};
+    values.push_back({"9223372036854775808", kind != Kind::Int, true});
+    if (kind != Kind::Text) values.push_back({R"("x")", false});
+    if (kind != Kind::Bool) values.push_back({"true", true});
+    if (kind == Kind::Int) values.push_back({"2147483647", true});
+    if (kind == Kind::Double) {
+        values.push_back({"-9223372036854775808", true, true});
+        values.push_back({"1.7976931348623157e308", true, true});
+    }
     return values;
 }
 
@@ -139,7 +155,7 @@ TEST_P(DamagedUserData, IsReadAsUnsetOnceReportedAndTheGamePlaysOn) {
     ASSERT_TRUE(LaunchApart([&] { Play(played.path, true); }));
     ASSERT_EQ(Stored(ReadUserData(played.path), "USER_CONSENT"), Value(true));
 
-    for (const std::string& wrong : WrongValues(key.kind)) {
+    for (const auto& [wrong, converts, huge] : WrongValues(key.kind)) {
         SCOPED_TRACE(key.name + (" = " + wrong));
         const Folder folder;
         std::filesystem::copy(played.path, folder.path);
@@ -156,10 +172,12 @@ TEST_P(DamagedUserData, IsReadAsUnsetOnceReportedAndTheGamePlaysOn) {
                 reports += message.text.starts_with("playerData.bin holds") && message.text.find(key.name) != npos;
             });
             Play(folder.path, false);
-            if (key.reported && wrong.find_first_of("{[") == 0) {
-                EXPECT_EQ(reports, 1) << "not reported once";
-            } else {
+            if (!key.reported) {
                 EXPECT_LE(reports, 1) << "reported more than once";
+            } else {
+                const bool unusable = !converts || (huge && key.bounded);
+                EXPECT_EQ(reports, unusable ? 1 : 0)
+                    << (unusable ? "not reported once" : "a usable value was reported");
             }
         };
         EXPECT_TRUE(LaunchApart(playOn)) << "the game failed, or hung";

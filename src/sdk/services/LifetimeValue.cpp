@@ -64,7 +64,8 @@ void WatchLtvSums() {
 
 void RestoreLastSentEstLTV() {
     _lastSentEstLTV = UserData::Load(LAST_SENT_EST_LTV, BeforeFirstStep);
-    // Only a damaged store holds a last step off the grid's range, from where the steps would run for ever.
+    // Only a damaged store holds a last step off the grid's range. From far below it the next step rounds back to
+    // the same and the steps would never end; from above the bound, or from no number, none would be sent again.
     if (!(_lastSentEstLTV >= BeforeFirstStep && _lastSentEstLTV <= MaxEstLTV)) {
         Log::Trouble(
             fmt::format("playerData.bin holds {} under {}, which is no step of the lifetime value; the steps "

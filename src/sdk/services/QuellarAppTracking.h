@@ -23,7 +23,8 @@ void WatchLtvSums();
 /// Takes up the step events where the last run left them.
 void RestoreLastSentEstLTV();
 void AddToLtv(AdType type, double revenue);
-/// Sends a "TL_conv_est_" event for every step of the grid, up to the total, that has not been sent yet.
+/// Sends a "TL_conv_est_" event for every step of the grid, up to the total, that has not been sent yet. A total that
+/// is not a number or lies beyond 100 dollars, which only a damaged store holds, sends none.
 void SendEstLTVUpdatedEvents(double total);
 /// The distance from a value to the next on the grid, which gets coarser as it rises.
 double IncreaseAmount(double value);

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view StoredCountry = "IPLocation_UserLocation";
 
 std::string Country() {
-    return UserData::Load<Value>(StoredCountry, {}).To<std::string>().value_or("NOT-SET");
+    return UserData::Load(StoredCountry, "NOT-SET");
 }
 
 void OnAnswer(const Services::HttpResponse& response) {

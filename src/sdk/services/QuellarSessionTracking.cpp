@@ -12,7 +12,7 @@ DateTime _userLeftAppDT;
 
 /// A stored count that is no number, or can grow no more, starts again from 0.
 void CountSession() {
-    const int last = UserData::Load<Value>("SDK_USER_SESSION_COUNT", {}).To<int32_t>().value_or(-1);
+    const int last = UserData::Load("SDK_USER_SESSION_COUNT", -1);
     UserData::Save("SDK_USER_SESSION_COUNT", last == INT32_MAX ? 0 : last + 1);
 }
 
