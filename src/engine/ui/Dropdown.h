@@ -16,11 +16,11 @@ public:
 
     /// A list of the caller's own making, shown in place of the built-in one when set. `Template` is a hidden object
     /// that is the open list: placed as its maker placed it (it flips to the other side of the drop-down when it would
-    /// leave the screen), as tall as its items (if it clips them, up to eight and a half, beyond which it scrolls) and at least as wide
-    /// as its widest option. `TemplateItem`, a toggle under the list's content as tall as every item, is the pattern:
-    /// it is hidden while the list is open, and `MakeItem` builds each item like it under the content. An item's first
-    /// text shows its option; its toggle is on for the chosen one. Give the template a canvas of its own that sorts
-    /// above what is around the drop-down: a tap below that order closes the list.
+    /// leave the screen), as tall as its items (if it clips them, up to eight and a half, beyond which it scrolls) and
+    /// at least as wide as its widest option. `TemplateItem`, a toggle under the list's content as tall as every item,
+    /// is the pattern: it is hidden while the list is open, and `MakeItem` builds each item like it under the content.
+    /// An item's first text shows its option; its toggle is on for the chosen one. Give the template a canvas of its
+    /// own that sorts above what is around the drop-down: a tap below that order closes the list.
     Ref<RectTransform> Template;
     Ref<Toggle> TemplateItem;
     std::function<Toggle&(GameObject& content)> MakeItem;
