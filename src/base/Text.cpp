@@ -125,4 +125,14 @@ std::string EncodeUtf8(std::u32string_view text) {
     return encoded;
 }
 
+std::string Shortened(std::string_view text, size_t limit) {
+    constexpr std::string_view ellipsis = "...";
+    // A text of no more bytes than the limit has no more characters either.
+    if (text.size() <= limit) return std::string(text);
+    std::u32string characters = DecodeUtf8(text);
+    if (characters.size() <= limit) return std::string(text);
+    characters.resize(limit > ellipsis.size() ? limit - ellipsis.size() : 0);
+    return EncodeUtf8(characters).append(ellipsis.substr(0, limit));
+}
+
 }  // namespace Strings

@@ -97,3 +97,35 @@ TEST(Values, KeepTheirKindAndWriteTheShortestText) {
     EXPECT_FALSE(Json::Parse(std::string(100, '[') + std::string(100, ']')));
     EXPECT_FALSE(Json::Parse("{\"a\": 1,}"));
 }
+
+TEST(Strings, AShortenedTextIsCutBetweenCharactersAndEndsInDots) {
+    const std::string sixtyAccents = [] {
+        std::string text = "x";
+        for (int i = 0; i < 60; ++i) text += "é";
+        return text;
+    }();
+    const struct {
+        std::string text;
+        size_t limit;
+        std::string shortened;
+    } cases[] = {
+        {"short", 80, "short"},
+        {"exactly", 7, "exactly"},
+        {"a little long", 10, "a littl..."},
+        // Two bytes each: 121 bytes, but 61 characters fit in 80.
+        {sixtyAccents, 80, sixtyAccents},
+        {sixtyAccents, 20, "xéééééééééééééééé..."},
+        {"日本語のテキストです", 6, "日本語..."},
+        {"👍👍👍👍👍", 4, "👍..."},
+        {"abcdef", 2, ".."},
+        {"abcdef", 0, ""},
+        // A broken sequence is one character and is not carried over as a broken byte.
+        {"ab\xC3xyzw", 6, "ab\uFFFD..."},
+    };
+    for (const auto& [text, limit, shortened] : cases) {
+        const std::string result = Strings::Shortened(text, limit);
+        EXPECT_EQ(result, shortened) << text << " to " << limit;
+        EXPECT_LE(Strings::DecodeUtf8(result).size(), limit) << text;
+        EXPECT_EQ(Strings::EncodeUtf8(Strings::DecodeUtf8(result)), result) << "broken UTF-8 from " << text;
+    }
+}

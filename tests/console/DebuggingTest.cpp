@@ -52,6 +52,9 @@ TEST(DebugCommands, ConfigurationPagesHoldFourKeysEachAndHideTheSecrets) {
     EXPECT_EQ(Debugging::ConfigText(int(STR_GAMEANALYTICS_SECRET_KEY_ANDROID)), "******************1234");
     EXPECT_EQ(Debugging::ConfigText(int(STR_FACEBOOK_CLIENT_TOKEN)), "*************9abc");
     EXPECT_EQ(Debugging::ConfigText(int(STR_FACEBOOK_APP_ID)), "4242");
+    // A star stands for each hidden character, and those shown are whole.
+    SDKConfig::SetConfig(STR_GAMEANALYTICS_SECRET_KEY_IOS, std::string("clé-secrète-ünï"));
+    EXPECT_EQ(Debugging::ConfigText(int(STR_GAMEANALYTICS_SECRET_KEY_IOS)), "***********-ünï");
 
     const auto pages = Debugging::ConfigPages();
     ASSERT_EQ(pages.size(), 11u);

@@ -1,11 +1,14 @@
 // One value of the wrong kind in the SDK's user data, as a damaged or edited file may hold, and the game plays on.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "Fixture.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "core/levels/LevelManager.h"
+#include "engine/Application.h"
 #include "sdk/bus/QuellarSDK.h"
+#include "sdk/userdata/UserData.h"
 #include "sdk/userdata/UserDataFile.h"
 
 namespace playtest {
@@ -192,6 +195,34 @@ TEST_P(DamagedUserData, IsReadAsUnsetOnceReportedAndTheGamePlaysOn) {
             EXPECT_TRUE(IsOfKind(Stored(after, key.name), key.kind)) << Json::Write(Stored(after, key.name));
         }
     }
+}
+
+TEST(DamagedUserDataReport, ShowsTheValueWholeOrCutBetweenCharacters) {
+    // "x" and sixty accented letters: 63 characters once quoted, but 123 bytes, so that a cut by bytes would fall
+    // inside a letter. Twice that is too long to show whole.
+    std::string accents = "x";
+    for (int i = 0; i < 60; ++i) accents += "é";
+    const Folder folder;
+    UserDataFile file(folder.path + "/playerData.bin");
+    file.Write({{"USER_CONSENT", accents}, {"USER_MED_TEST_SUITE_STATUS", accents + accents}});
+    file.WaitForWriters();
+    Application::SetDataPath(folder.path);
+
+    std::vector<std::string> reports;
+    Log::AddListener([&](const LogMessage& message) {
+        if (message.text.starts_with("playerData.bin holds")) reports.push_back(message.text);
+    });
+    EXPECT_FALSE(UserData::Load<bool>("USER_CONSENT", false));
+    EXPECT_FALSE(UserData::Load<bool>("USER_MED_TEST_SUITE_STATUS", false));
+    ASSERT_EQ(reports.size(), 2u);
+    for (const std::string& report : reports) {
+        EXPECT_EQ(Strings::EncodeUtf8(Strings::DecodeUtf8(report)), report) << "a broken character in " << report;
+    }
+    EXPECT_THAT(reports[0], testing::HasSubstr(" holds \"" + accents + "\" under USER_CONSENT,"));
+    // 77 characters of the quoted value: the quote, the first run, "x" and fourteen letters of the second run.
+    std::string shown = "\"" + accents + "x";
+    for (int i = 0; i < 14; ++i) shown += "é";
+    EXPECT_THAT(reports[1], testing::HasSubstr(" holds " + shown + "... under USER_MED_TEST_SUITE_STATUS,"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, DamagedUserData, testing::ValuesIn(Keys),

@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -73,10 +74,13 @@ bool IsSecret(SDKConfig::SDKConfigKeys key) {
            key == STR_FACEBOOK_CLIENT_TOKEN;
 }
 
+/// A star for each character but the last four, which are shown whole.
 std::string Masked(const std::string& secret) {
     constexpr size_t Shown = 4;
-    if (secret.size() <= Shown) return std::string(secret.size(), '*');
-    return std::string(secret.size() - Shown, '*') + secret.substr(secret.size() - Shown);
+    const std::u32string characters = Strings::DecodeUtf8(secret);
+    if (characters.size() <= Shown) return std::string(characters.size(), '*');
+    const size_t hidden = characters.size() - Shown;
+    return std::string(hidden, '*') + Strings::EncodeUtf8(std::u32string_view(characters).substr(hidden));
 }
 
 std::string ValueText(const SDKConfig::ConfigValue& value) {

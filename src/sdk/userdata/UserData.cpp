@@ -8,6 +8,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "sdk/bus/EventBus.h"
@@ -76,8 +77,7 @@ std::optional<T> Find(std::string_view key) {
     if (!value) return std::nullopt;
     auto converted = Convert<T>(*value);
     if (!converted && store._reportedKeys.emplace(key).second) {
-        std::string shown = Json::Write(*value);
-        if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
+        const std::string shown = Strings::Shortened(Json::Write(*value), 80);
         Log::Trouble(
             fmt::format("playerData.bin holds {} under {}, which is not the kind of value kept there; it is "
                         "read as unset until the key is saved again",
