@@ -57,7 +57,8 @@ void HospitalEscapePathDrawer::SwitchEventTrigger(Ref<AnimatorEventTriggerContro
 }
 
 void HospitalEscapePathDrawer::OnObjectSelected(const PointerEvent&) {
-    if (!_enable || EscaperBehaviour->Traversing) return;
+    const auto& escaper = *EscaperBehaviour;
+    if (!_enable || escaper.Traversing || escaper.IsCaught) return;
     SetBrush(true);
     _isDrawing = true;
     VibrationManager::Vibrate(HapticTypes::HeavyImpact);
@@ -65,7 +66,7 @@ void HospitalEscapePathDrawer::OnObjectSelected(const PointerEvent&) {
 
 void HospitalEscapePathDrawer::OnObjectDragged(const PointerEvent& data) {
     const auto& escaper = *EscaperBehaviour;
-    if (!_enable || escaper.Traversing || escaper.Unlocking) return;
+    if (!_enable || escaper.Traversing || escaper.Unlocking || escaper.IsCaught) return;
     Time::SetScale(DrawingTimeScale);
     const Vec3 at = Object().LocalPosition();
     Vec3 target = at + Vec3(_stepSize * data.delta.x, 0, _stepSize * data.delta.y);
@@ -82,7 +83,7 @@ void HospitalEscapePathDrawer::OnObjectRelease() {
     // Game time comes back with every lift, also one that ends a stroke which a walk has already taken over.
     Time::SetScale(1);
     auto& escaper = *EscaperBehaviour;
-    if (!_enable || escaper.Traversing || escaper.Unlocking) return;
+    if (!_enable || escaper.Traversing || escaper.Unlocking || escaper.IsCaught) return;
     SetBrush(false);
     _isDrawing = false;
     VibrationManager::Vibrate(HapticTypes::MediumImpact);
@@ -100,8 +101,8 @@ void HospitalEscapePathDrawer::OnObjectRelease() {
 
 void HospitalEscapePathDrawer::ThiefTraversing(const std::shared_ptr<NodePath>& path,
                                                Ref<HospitalEscapeCollectableObject> endCollect) {
-    if (!path || path->empty()) return;
     auto& escaper = *EscaperBehaviour;
+    if (!path || path->empty() || escaper.IsCaught) return;
     _enable = false;
     escaper.StartingPos = escaper.Object().LocalPosition();
     SetBrush(false);
@@ -113,6 +114,7 @@ void HospitalEscapePathDrawer::ThiefTraversing(const std::shared_ptr<NodePath>& 
 
 void HospitalEscapePathDrawer::Respawn() {
     auto& escaper = *EscaperBehaviour;
+    if (escaper.IsCaught) return;
     Time::SetScale(1);
     _enable = false;
     _pathContainsCollectable = false;
@@ -147,7 +149,7 @@ void HospitalEscapePathDrawer::OnPhysicsStep() {
 
 void HospitalEscapePathDrawer::Meet(Collider& other) {
     auto& escaper = *EscaperBehaviour;
-    if (!_enable || escaper.Traversing) return;
+    if (!_enable || escaper.Traversing || escaper.IsCaught) return;
     GameObject& touched = other.Object();
     if (touched.Tag == "Target") {
         if (!_isDrawing) return;

@@ -17,6 +17,9 @@ namespace MiniGames::HospitalEscape_Minigame::HospitalEscape_Scripts {
 /// a look at the triggers under the tip. A brisk stroke queues every node it crosses, in order, and can neither cross
 /// a wall nor slip past a sight. The looks and the physics share one memory of what the tip is in, so each contact
 /// is met once, by whichever sees it begin first.
+///
+/// A caught escaper is caught for the rest of the level: the catch may switch drawing back on with its hints, but from
+/// then on no touch, contact or respawn of the drawer walks the escaper or sends it back.
 class HospitalEscapePathDrawer : public Component, public ContactListener {
 public:
     /// Game time while a finger draws.

@@ -166,6 +166,53 @@ TEST_F(Ward, BriskStrokeThroughASightStartsTheWalkThereAndThePatientIsCaught) {
     EXPECT_EQ(caught, 1);
 }
 
+TEST_F(Ward, CaughtPatientStaysWhereHeWasCaught) {
+    // Caught on his way with nodes still to walk. The catch gives the pen back its drawing switch with the hints, but
+    // nothing may walk him on or send him back any more: not a sight that crosses the resting pen, nor the finger.
+    Stroke({{6, 0}});
+    Pen().OnObjectRelease();
+    Nurse({2.5f, 0, 0}, {1, 1, 1});
+    for (int frame = 0; frame < 600 && !patient->IsCaught; ++frame) Frame::Run();
+    ASSERT_TRUE(patient->IsCaught);
+    ASSERT_FALSE(Pen().Path->empty());
+    const Vec3 caughtAt = patient->Object().LocalPosition();
+    EXPECT_LT(caughtAt.x, 2.5f);
+    EXPECT_TRUE(Pen()._enable) << "the catch's hints switch drawing back on";
+
+    auto& patrol = Nurse({6, 0, -3}, {1, 1, 1});
+    patrol._patrolPoints = {root->Child("Across", {6, 0, 3})};
+    patrol.IsPatrolling = true;
+    patrol.PatrolToNextPoint();
+    // A walk away and back ends where it began, so every frame is looked at.
+    float strayed = 0;
+    bool puffed = false;
+    const auto watch = [&](float seconds) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            Frame::Run();
+            strayed = std::max(strayed, glm::distance(patient->Object().LocalPosition(), caughtAt));
+            puffed = puffed || patient->Object().LocalScale() != Vec3(1);
+        }
+    };
+    watch(5);
+    ASSERT_FLOAT_EQ(patrol.Object().Position().z, 3) << "her sight has crossed the pen";
+    EXPECT_EQ(strayed, 0);
+    EXPECT_FALSE(puffed);
+    EXPECT_FALSE(patient->Traversing);
+    EXPECT_FALSE(patient->ActiveAnimator->GetBool("Walk"));
+    EXPECT_EQ(resets, 0);
+
+    Stroke({{-1, 0}});
+    Pen().OnObjectRelease();
+    Pen().OnObjectSelected({});
+    Pen().OnObjectRelease();
+    watch(3);
+    EXPECT_EQ(strayed, 0);
+    EXPECT_FALSE(puffed);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(caught, 1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Ward, OnlyTheHeadOfTheQueueIsNotQueuedAgain) {
     // The patient's own node is queued only once the pen comes back into it.
     Stroke({{1, 0}, {1, 0}, {-1, 0}, {1, 0}, {-2, 0}});
