@@ -70,6 +70,8 @@ InputField& CreateInputField(GameObject& parent, std::optional<Color> textColor,
     Image& background = Image::Create(parent, "~commandPanelInputField", backgroundColor.value_or(Blue));
     GameObject& object = background.Object();
     object.SetLocalScale(1);
+    // A text longer than the box shows no further than its edges, rather than over the row's buttons.
+    object.Add<RectMask>();
     InputField& field = object.Add<InputField>();
     Text& text = CreateStretchText(object, textColor.value_or(Colors::White), false, Alignment::Center, false);
     // One line, as the caret expects.
