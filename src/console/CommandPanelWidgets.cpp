@@ -66,14 +66,19 @@ Button& CreateButton(GameObject& parent, std::string text, std::optional<Color> 
 
 InputField& CreateInputField(GameObject& parent, std::optional<Color> textColor, std::optional<Color> backgroundColor,
                              InputField::ContentType validation) {
-    InputField& field = InputField::Create(parent, "~commandPanelInputField", "", FontSize);
-    field.Object().SetLocalScale(1);
-    field.Object().Get<Image>()->SetColor(backgroundColor.value_or(Blue));
-    field.TextComponent->SetColor(textColor.value_or(Colors::White));
-    field.TextComponent->Aligned(Alignment::Center);
-    if (field.Caret) field.Caret->SetColor(textColor.value_or(Colors::White));
+    // A plain box that takes the touches, and one line of text over the whole of it: no placeholder, no inset.
+    Image& background = Image::Create(parent, "~commandPanelInputField", backgroundColor.value_or(Blue));
+    GameObject& object = background.Object();
+    object.SetLocalScale(1);
+    // A text longer than the box shows no further than its edges, rather than over the row's buttons.
+    object.Add<RectMask>();
+    InputField& field = object.Add<InputField>();
+    Text& text = CreateStretchText(object, textColor.value_or(Colors::White), false, Alignment::Center, false);
+    // One line, as the caret expects.
+    text.Unwrapped();
+    field.ShowingIn(text);
     field.Content = validation;
-    field.Object().Add<LayoutElement>(Vec2(-1), Vec2(1, -1));
+    object.Add<LayoutElement>(Vec2(-1), Vec2(1, -1));
     return field;
 }
 

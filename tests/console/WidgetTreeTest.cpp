@@ -173,6 +173,68 @@ TEST_F(WidgetTree, ATableKeepsTheCellsOfItsParentsWidthWhenMadeAndAButtonFitsIts
     EXPECT_EQ(call.Rectangle().Size().x, Layout::Measure(label.Object(), 0).preferred + 30);
 }
 
+/// The count of "Set Buffered Log Count" in its parameter table: a plain blue box that takes the touches, and over the
+/// whole of it one line of white text at the panel's size, with no placeholder. In a row that sets its children's
+/// widths, as a variable's row does, it is as tall as a line of its text and takes its share of the spare width.
+TEST_F(WidgetTree, AnInputFieldIsASolidBoxUnderOneStretchedLineOfText) {
+    OpenCommands();
+    InputField& field = *In<InputField>(Block("Set Buffered Log Count")).front();
+    GameObject& object = field.Object();
+    EXPECT_EQ(object.Name, "~commandPanelInputField");
+    EXPECT_EQ(field.Content, InputField::ContentType::Integer);
+    const Image& background = *object.Get<Image>();
+    EXPECT_EQ(background.GetSprite(), nullptr);
+    EXPECT_EQ(background.GetColor(), Color(0, 0, 1, 1));
+    EXPECT_TRUE(background.RaycastTarget);
+    ASSERT_NE(object.Get<LayoutElement>(), nullptr);
+    EXPECT_EQ(object.Get<LayoutElement>()->Flexible, Vec2(1, -1));
+    EXPECT_EQ(object.Get<LayoutElement>()->Preferred, Vec2(-1));
+
+    ASSERT_THAT(NamesBelow(object), ElementsAre("~innerText"));
+    EXPECT_FALSE(field.Placeholder);
+    const Text& text = *Child(object, "~innerText").Get<Text>();
+    EXPECT_EQ(field.TextComponent.Get(), &text);
+    EXPECT_EQ(text.GetColor(), Colors::White);
+    EXPECT_EQ(text.Style.Size, 48);
+    EXPECT_EQ(text.Style.MinSize, 0);
+    EXPECT_FALSE(text.Style.RichText);
+    EXPECT_FALSE(text.Style.Wrap);
+    EXPECT_EQ(text.Style.Align, Alignment::Center);
+    const RectTransform& textRect = text.Rectangle();
+    EXPECT_EQ(textRect.AnchorMin(), Vec2(0, 0));
+    EXPECT_EQ(textRect.AnchorMax(), Vec2(1, 1));
+    EXPECT_EQ(textRect.SizeDelta(), Vec2(0));
+    EXPECT_EQ(textRect.AnchoredPosition(), Vec2(0));
+    EXPECT_EQ(textRect.Size(), field.Rectangle().Size());
+
+    // A tap anywhere on the box gives it the keyboard, and the integer check still turns letters away.
+    Reveal(field);
+    Tap(field.ScreenRect().Min() + Vec2(4));
+    EXPECT_TRUE(field.IsFocused());
+    Input::TypeText("1a2");
+    Frames(2);
+    EXPECT_EQ(field.GetText(), "12");
+    Input::PressKey(EditKey::Enter);
+    Frames(2);
+    EXPECT_FALSE(field.IsFocused());
+
+    GameObject& canvas = Canvas::Create(GameObject::Create("Interface"), "Canvas").Object();
+    GameObject& parent = RectTransform::Create(canvas, "Parent").Sized({1000, 300}).Object();
+    RowLayout& row = CommandPanelWidgets::CreateHorizontalContainerLayoutGroup(parent, 96, Alignment::Left);
+    row.ControlWidth = true;
+    Button& fetch = CommandPanelWidgets::CreateButton(row.Object(), "Fetch");
+    InputField& edited = CommandPanelWidgets::CreateInputField(row.Object());
+    Button& set = CommandPanelWidgets::CreateButton(row.Object(), "Set");
+    Frames(1);
+    const float line = Layout::Measure(edited.TextComponent->Object(), 1).preferred;
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(edited.Rectangle().Size().y, line);
+    EXPECT_LE(line, 96 - 30);
+    const float spare =
+        1000 - 50 - 50 - Layout::Measure(fetch.Object(), 0).preferred - Layout::Measure(set.Object(), 0).preferred;
+    EXPECT_NEAR(edited.Rectangle().Size().x, spare / 3, 0.5f);
+}
+
 /// A drop-down at either edge of the screen opens inside it: at the top its list flips to hang below, and stays as
 /// wide as the widest option; with its clipping off the list is as tall as all its options, each inside it.
 TEST_F(WidgetTree, AnOpenListStaysOnTheScreenAsWideAndAsTallAsItsOptions) {

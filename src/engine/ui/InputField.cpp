@@ -23,10 +23,14 @@ InputField& InputField::Create(GameObject& parent, std::string name, std::string
         return made.Aligned(Alignment::Left).Unwrapped().Plain().BestFit();
     };
     field.Placeholder = line("Placeholder", std::move(placeholder), FormLook::Ink.WithAlpha(0.4f));
-    field.TextComponent = line("Text", "", FormLook::Ink);
-    field.Caret = Image::Create(*field.TextComponent, "Caret", FormLook::Ink).Sized({4, fontSize * 1.1f}).Untouchable();
-    field.Show();
-    return field;
+    return field.ShowingIn(line("Text", "", FormLook::Ink));
+}
+
+InputField& InputField::ShowingIn(Text& text) {
+    TextComponent = text;
+    Caret = Image::Create(text, "Caret", text.GetColor()).Sized({4, text.Style.Size * 1.1f}).Untouchable();
+    Show();
+    return *this;
 }
 
 void InputField::SetText(std::string text) {
@@ -75,6 +79,11 @@ void InputField::OnUpdate() {
 void InputField::OnDisable() {
     Selectable::OnDisable();
     Unfocus();
+}
+
+LayoutSize InputField::Measure(int axis) const {
+    if (axis == 0 || !TextComponent) return {};
+    return {.preferred = TextComponent->PreferredSize().y};
 }
 
 bool InputField::Accepts(const std::string& text) const {

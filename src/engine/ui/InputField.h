@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 
 /// One line of editable text. A click gives it the keyboard; Enter, Escape or a press elsewhere takes it away.
-class InputField : public Placeable<InputField, Selectable> {
+class InputField : public Placeable<InputField, Selectable>, public LayoutSource {
 public:
     enum class ContentType { Standard, Integer, Decimal };
 
@@ -19,6 +19,9 @@ public:
 
     /// A white box with dark text.
     static InputField& Create(GameObject& parent, std::string name, std::string placeholder = "", float fontSize = 44);
+    /// Shows what is typed in `text`, which stands on or below the field's object, with a caret of the text's colour
+    /// and line. For a field that brings its own look around the component; `Create` is built this way.
+    InputField& ShowingIn(Text& text);
 
     const std::string& GetText() const { return _text; }
     /// Raises `ValueChanged` when the text changes.
@@ -27,6 +30,9 @@ public:
     bool IsFocused() const { return _focused; }
     void Focus();
     void Unfocus();
+    /// As tall as a line of its text, empty or not. Its width is left to whoever places it, so that typing never moves
+    /// its neighbours.
+    LayoutSize Measure(int axis) const override;
 
 protected:
     void OnClicked() override { Focus(); }
