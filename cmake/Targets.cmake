@@ -43,12 +43,13 @@ function(pellucine_library name)
     target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
-# pellucine_tests(name layers...): CTest runs each test in a process of its own, so each gets fresh static state.
+# pellucine_tests(name layers...): each test gets fresh static state in a process of its own. CTest starts one for
+# each, and the main of tests/main does the same when the program is started with several.
 function(pellucine_tests name)
     pellucine_sources(sources)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock_main)
+    target_link_libraries(${name} PRIVATE ${ARGN} test_main)
     target_precompile_headers(${name} REUSE_FROM precompiled_tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A test program started whole, or with a filter of several tests, gives each test a fresh process, and reports a
+# failure, a crash, a hang and an early exit as failed, with the test's name and its own output.
+set -uo pipefail
+program=$1
+reports=$(mktemp -d)
+trap 'rm -rf "$reports"' EXIT
+failures=0
+fail() {
+  echo "$*" >&2
+  failures=$((failures + 1))
+}
+
+for arguments in "" "--gtest_filter=StaticState.*" "--gtest_filter=StaticState.ALeftListener --gtest_repeat=2" \
+  "--gtest_output=xml:$reports/report.xml"; do
+  # shellcheck disable=SC2086
+  output=$("$program" $arguments 2>&1) || fail "$program $arguments failed: $output"
+done
+for test in ALeftListener NoListener; do
+  [[ -s $reports/report.StaticState.$test.xml ]] || fail "no report of its own for StaticState.$test"
+done
+
+output=$(PELLUCINE_TEST_TIMEOUT=2 "$program" --gtest_also_run_disabled_tests 2>&1)
+status=$?
+[[ $status != 0 ]] || fail "failing tests ended with status 0: $output"
+for says in "failed on purpose" "FAILED  ] Faults.DISABLED_Fails, exit status 1" \
+  "FAILED  ] Faults.DISABLED_Aborts, killed by signal 6" "FAILED  ] Faults.DISABLED_Hangs, did not end within 2 s" \
+  "FAILED  ] Faults.DISABLED_QuitsEarly, ended without running the test" "PASSED  ] 2 tests." "4 FAILED TESTS"; do
+  [[ $output == *"$says"* ]] || fail "the failing run does not say \"$says\": $output"
+done
+exit $((failures > 0))
