@@ -23,8 +23,8 @@ void HospitalEscape_EscaperCharacterBehaviour::SetWalking(bool walking) const {
 
 void HospitalEscape_EscaperCharacterBehaviour::FollowPath(std::shared_ptr<NodePath> path,
                                                           Ref<HospitalEscapeCollectableObject> endCollection) {
-    if (!Traversing || IsCaught) {
-        // Told to stop, or caught: the walk ends at this node.
+    if (!Traversing) {
+        // Told to stop: the walk ends at this node.
         if (path) path->clear();
         Tween::CancelOn(Object());
         return;

@@ -49,7 +49,6 @@ public:
     float _speed = 1;
 
     /// Walks one leg of the path, and the next when it arrives; at the end it goes back or takes `endCollection`.
-    /// A caught escaper walks no more: the path is emptied and it stays where it is.
     void FollowPath(std::shared_ptr<NodePath> path, Ref<HospitalEscapeCollectableObject> endCollection);
     void FocusAndLookAtObj(Vec3 target, float rotateTime);
     void ChangeOutfit(Collectable outfitType);

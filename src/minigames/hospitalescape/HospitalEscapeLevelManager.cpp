@@ -154,6 +154,9 @@ void HospitalEscapeLevelManager::UnlockDoor() {
 }
 
 void HospitalEscapeLevelManager::ExitFromTheCurrentDoor(float time) {
+    // Caught while a door swung open: he stays where he was caught. The swing runs on the door, so the catch, which
+    // ends what runs on him, does not end it.
+    if (EscaperBehaviour->IsCaught) return;
     const Stage& stage = CurrentStage();
     GameObject& escaper = EscaperBehaviour->Object();
     const Ref<GameObject> start = stage.ExitWayStart, end = stage.ExitWayEnd;

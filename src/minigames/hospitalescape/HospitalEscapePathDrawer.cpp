@@ -83,10 +83,11 @@ void HospitalEscapePathDrawer::OnObjectRelease() {
     // Game time comes back with every lift, also one that ends a stroke which a walk has already taken over.
     Time::SetScale(1);
     auto& escaper = *EscaperBehaviour;
-    if (!_enable || escaper.Traversing || escaper.Unlocking || escaper.IsCaught) return;
+    if (!_enable || escaper.Traversing || escaper.Unlocking) return;
     SetBrush(false);
     _isDrawing = false;
     VibrationManager::Vibrate(HapticTypes::MediumImpact);
+    if (escaper.IsCaught) return;
     if (Path->empty()) {
         Respawn();
     } else if (!_pathContainsCollectable) {
@@ -101,8 +102,8 @@ void HospitalEscapePathDrawer::OnObjectRelease() {
 
 void HospitalEscapePathDrawer::ThiefTraversing(const std::shared_ptr<NodePath>& path,
                                                Ref<HospitalEscapeCollectableObject> endCollect) {
+    if (!path || path->empty()) return;
     auto& escaper = *EscaperBehaviour;
-    if (!path || path->empty() || escaper.IsCaught) return;
     _enable = false;
     escaper.StartingPos = escaper.Object().LocalPosition();
     SetBrush(false);
@@ -114,7 +115,6 @@ void HospitalEscapePathDrawer::ThiefTraversing(const std::shared_ptr<NodePath>& 
 
 void HospitalEscapePathDrawer::Respawn() {
     auto& escaper = *EscaperBehaviour;
-    if (escaper.IsCaught) return;
     Time::SetScale(1);
     _enable = false;
     _pathContainsCollectable = false;

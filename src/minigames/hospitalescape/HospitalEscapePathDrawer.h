@@ -19,7 +19,7 @@ namespace MiniGames::HospitalEscape_Minigame::HospitalEscape_Scripts {
 /// is met once, by whichever sees it begin first.
 ///
 /// A caught escaper is caught for the rest of the level: the catch may switch drawing back on with its hints, but from
-/// then on no touch, contact or respawn of the drawer walks the escaper or sends it back.
+/// then on no touch or contact of the drawer walks the escaper or sends it back; a lift only puts the brush away.
 class HospitalEscapePathDrawer : public Component, public ContactListener {
 public:
     /// Game time while a finger draws.

@@ -213,6 +213,47 @@ TEST_F(Ward, CaughtPatientStaysWhereHeWasCaught) {
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Ward, CaughtWhileDrawingTheLiftPutsTheBrushAwayAndStartsNothing) {
+    GameObject& brush = root->Child("Brush");
+    Pen().PainterObj = brush;
+    Stroke({{1, 0}, {1, 0}});
+    ASSERT_TRUE(brush.ActiveSelf());
+    Nurse({0, 0, 0}, {1, 1, 1});
+    for (int frame = 0; frame < 60 && !patient->IsCaught; ++frame) Frame::Run();
+    ASSERT_TRUE(patient->IsCaught);
+    const Vec3 caughtAt = patient->Object().LocalPosition();
+    Pen().OnObjectRelease();
+    EXPECT_FALSE(brush.ActiveSelf());
+    EXPECT_FALSE(Pen()._isDrawing);
+    Run(3);
+    EXPECT_EQ(patient->Object().LocalPosition(), caughtAt);
+    EXPECT_FALSE(patient->Traversing);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(caught, 1);
+}
+
+TEST_F(Ward, CaughtWhileTheDoorSwingsOpenHeStaysAndTheStageStays) {
+    // With the key, into the door: it unlocks 0.6 s after he touches it and then swings open, and a nurse comes in
+    // on him while it swings.
+    patient->HasKey = true;
+    Stroke({{1, 0}, {0, 2}, {6, 0}});
+    GameObject& leaf = *level->CurrentStage().DoorObject;
+    for (int frame = 0; frame < 600 && leaf.LocalEuler().y == 0; ++frame) Frame::Run();
+    ASSERT_NE(leaf.LocalEuler().y, 0) << "the door did not swing";
+    Nurse(patient->Object().LocalPosition(), {1, 1, 1});
+    for (int frame = 0; frame < 6 && !patient->IsCaught; ++frame) Frame::Run();
+    ASSERT_TRUE(patient->IsCaught);
+    const Vec3 caughtAt = patient->Object().LocalPosition();
+    float strayed = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frame::Run();
+        strayed = std::max(strayed, glm::distance(patient->Object().LocalPosition(), caughtAt));
+    }
+    EXPECT_EQ(strayed, 0) << "he walked out of the door";
+    EXPECT_EQ(level->CurrentIndexOfStage(), 1);
+    EXPECT_EQ(caught, 1);
+}
+
 TEST_F(Ward, OnlyTheHeadOfTheQueueIsNotQueuedAgain) {
     // The patient's own node is queued only once the pen comes back into it.
     Stroke({{1, 0}, {1, 0}, {-1, 0}, {1, 0}, {-2, 0}});
