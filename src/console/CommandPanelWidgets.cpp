@@ -73,10 +73,7 @@ InputField& CreateInputField(GameObject& parent, std::optional<Color> textColor,
     // A text longer than the box shows no further than its edges, rather than over the row's buttons.
     object.Add<RectMask>();
     InputField& field = object.Add<InputField>();
-    Text& text = CreateStretchText(object, textColor.value_or(Colors::White), false, Alignment::Center, false);
-    // One line, as the caret expects.
-    text.Unwrapped();
-    field.ShowingIn(text);
+    field.ShowingIn(CreateStretchText(object, textColor.value_or(Colors::White), false, Alignment::Center, false));
     field.Content = validation;
     object.Add<LayoutElement>(Vec2(-1), Vec2(1, -1));
     return field;

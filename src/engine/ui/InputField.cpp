@@ -27,7 +27,8 @@ InputField& InputField::Create(GameObject& parent, std::string name, std::string
 }
 
 InputField& InputField::ShowingIn(Text& text) {
-    TextComponent = text;
+    // One line: the caret follows the first.
+    TextComponent = text.Unwrapped();
     Caret = Image::Create(text, "Caret", text.GetColor()).Sized({4, text.Style.Size * 1.1f}).Untouchable();
     Show();
     return *this;
@@ -99,8 +100,23 @@ void InputField::Show() {
     TextComponent->SetText(_text);
     if (!Caret) return;
     Caret->SetEnabled(_focused && std::fmod(Time::Real(), 1.0) < 0.6);
+    RectTransform& area = TextComponent->Rectangle();
+    const Rect rect = area.LocalRect();
+    const TextLayout& layout = TextComponent->LayoutIn(rect.Size());
+    const float caretX = layout.CaretX(_caret);
+    // A line wider than the field slides sideways while it is edited, no further than its ends, so that the caret
+    // stays in view; it goes back to its place when the field lets go.
+    float slide = 0;
+    if (_focused) {
+        const float caretWidth = Caret->Rectangle().Size().x;
+        const float room = std::max(0.f, rect.Size().x / 2 - caretWidth);
+        // Past an end of the line there is only the caret to show.
+        const float overflow = layout.Size().x - rect.Size().x;
+        const float overhang = overflow > 0 ? overflow / 2 + caretWidth : 0;
+        slide = std::clamp(std::clamp(_slide, -room - caretX, room - caretX), -overhang, overhang);
+    }
+    area.SetAnchoredPosition(area.AnchoredPosition() + Vec2(slide - std::exchange(_slide, slide), 0));
     if (!_focused) return;
-    const Rect rect = TextComponent->Rectangle().LocalRect();
-    const Vec2 at = rect.Center() + Vec2(TextComponent->LayoutIn(rect.Size()).CaretX(_caret), 0);
+    const Vec2 at = rect.Center() + Vec2(caretX, 0);
     Caret->Object().SetPosition(TextComponent->Object().TransformPoint({at, 0}));
 }

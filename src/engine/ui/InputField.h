@@ -19,8 +19,9 @@ public:
 
     /// A white box with dark text.
     static InputField& Create(GameObject& parent, std::string name, std::string placeholder = "", float fontSize = 44);
-    /// Shows what is typed in `text`, which stands on or below the field's object, with a caret of the text's colour
-    /// and line. For a field that brings its own look around the component; `Create` is built this way.
+    /// Shows what is typed in `text`, which stands on or below the field's object and becomes one line, with a caret of
+    /// the text's colour and line. For a field that brings its own look around the component; `Create` is built this
+    /// way. Call it once.
     InputField& ShowingIn(Text& text);
 
     const std::string& GetText() const { return _text; }
@@ -46,4 +47,6 @@ private:
     std::string _text;
     size_t _caret = 0;
     bool _focused = false;
+    /// How far the text is moved sideways to keep the caret in view.
+    float _slide = 0;
 };

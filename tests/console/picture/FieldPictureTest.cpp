@@ -57,6 +57,30 @@ TEST_F(FieldPicture, AFieldIsASolidBlueBoxWithWhiteText) {
         }
         EXPECT_TRUE(white) << field->GetText();
     }
+
+    // The greeting is wider than its box, and shows nothing past the box's sides.
+    InputField& greeting = *fields[1];
+    const Rect area = greeting.ScreenRect();
+    for (const float x : {area.x - 12, area.Max().x + 12}) {
+        const Color32 seen = picture->Pixel(int(x * scale), int((area.y + area.height / 2) * scale));
+        EXPECT_FALSE(seen.r > 200 && seen.g > 200 && seen.b > 200) << "text beside the box at " << x;
+    }
+
+    // Edited at its end, it slides over so that the caret and what is typed stay in the box, and comes back when
+    // the field lets go.
+    const Vec3 rest = greeting.TextComponent->Object().Position();
+    Tap(area.Center());
+    ASSERT_TRUE(greeting.IsFocused());
+    Input::TypeText("!");
+    Frames(2);
+    const Rect caret = greeting.Caret->ScreenRect();
+    EXPECT_GE(caret.x, area.x);
+    EXPECT_LE(caret.Max().x, area.Max().x);
+    EXPECT_LT(greeting.TextComponent->Object().Position().x, rest.x);
+    window.Screenshot("console-field-editing.png");
+    Input::PressKey(EditKey::Escape);
+    Frames(2);
+    EXPECT_EQ(greeting.TextComponent->Object().Position(), rest);
 }
 
 }  // namespace
