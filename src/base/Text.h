@@ -31,9 +31,10 @@ std::string Upper(std::string_view text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
-/// At most `limit` characters, for the log, the console or the screen: a longer text keeps as many of its first
-/// characters as leave room for "..." after them. It is cut between characters, never inside one; a broken sequence
-/// counts as one character and comes out as U+FFFD. A text that fits comes back as it is.
+/// At most `limit` characters (code points), for the log, the console or the screen: a longer text keeps as many of
+/// its first characters as leave room for "..." after them. It is cut between characters, never inside one, and in a
+/// text that is cut a broken sequence counts as one character and comes out as U+FFFD. A text that fits comes back
+/// as it is.
 std::string Shortened(std::string_view text, size_t limit);
 
 }  // namespace Strings

@@ -15,9 +15,9 @@
 // each test in a fresh process), --gtest_fail_fast (no new test starts after a failure), --gtest_brief,
 // --gtest_print_time and --gtest_color. A test fails if its child ends with a status other than 0 (a failure, a
 // sanitizer's report), is killed by a signal (a crash), ends without having run it, or outlives the timeout. The
-// child of a failed test has its whole output shown; a passed one's is not.
-// --gtest_output gives one report per test, named after the test: `xml:out/report.xml` makes
-// `out/report.Suite.Name.xml`, and a folder `xml:out/` makes `out/core_tests.Suite.Name.xml`.
+// child of a failed test has its whole output shown; a passed one's is not. --gtest_shuffle changes nothing, since no
+// test sees another's state. Only a run of one test writes a --gtest_output report: for a report of many, CTest's
+// --output-junit runs them.
 //
 // PELLUCINE_TEST_JOBS=N runs at most N children at once; PELLUCINE_TEST_TIMEOUT=S ends a child after S seconds
 // (600 by default, as CTest's own limit for these tests).
@@ -160,23 +160,6 @@ bool UseColour() {
     return colour == "1";
 }
 
-// The report one child writes for --gtest_output, beside the one a single run would write, named after its test.
-std::string ReportFor(const std::string& test, const std::string& program) {
-    const std::string output = GTEST_FLAG_GET(output);
-    if (output.empty()) return "";
-    const size_t colon = output.find(':');
-    const std::string format = output.substr(0, colon);
-    std::string file = test;
-    std::replace(file.begin(), file.end(), '/', '_');
-    if (colon == std::string::npos) return format + ":test_detail." + file + "." + format;
-    const std::string path = output.substr(colon + 1);
-    if (path.ends_with('/')) return format + ":" + path + program + "." + file + "." + format;
-    const size_t slash = path.rfind('/'), dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return format + ":" + path + "." + file;
-    return format + ":" + path.substr(0, dot) + "." + file + path.substr(dot);
-}
-
 class Runner {
 public:
     Runner(std::vector<std::string> arguments, std::string program, bool colour, int jobs, int timeout)
@@ -255,14 +238,14 @@ private:
     const int jobs, timeout;
     std::vector<Child> running;
 
-    // The same program with the caller's arguments, then the flags that make it run that one test, once, with a
-    // report of its own. Later flags win, also over a --gtest_flagfile and gtest's environment variables.
+    // The same program with the caller's arguments, then the flags that make it run that one test, once, with no
+    // report. Later flags win, also over a --gtest_flagfile and gtest's environment variables.
     void Start(const std::string& test, size_t index) {
         std::vector<std::string> words = arguments;
         words.push_back("--gtest_filter=" + test);
         words.push_back("--gtest_repeat=1");
         words.push_back(colour ? "--gtest_color=yes" : "--gtest_color=no");
-        words.push_back("--gtest_output=" + ReportFor(test, program));
+        words.push_back("--gtest_output=");
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -417,6 +400,11 @@ int main(int argc, char** argv) {
     }
     for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"}) unsetenv(name);
 
+    if (!GTEST_FLAG_GET(output).empty()) {
+        std::fprintf(stderr,
+                     "--gtest_output: only a run of one test writes a report; CTest's --output-junit gives one "
+                     "of many\n");
+    }
     std::string program = arguments[0].substr(arguments[0].rfind('/') + 1);
     Runner runner(arguments, program, UseColour(), *jobs, *timeout);
     bool passed = true;

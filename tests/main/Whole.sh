@@ -3,21 +3,15 @@
 # failure, a crash, a hang and an early exit as failed, with the test's name and its own output.
 set -uo pipefail
 program=$1
-reports=$(mktemp -d)
-trap 'rm -rf "$reports"' EXIT
 failures=0
 fail() {
   echo "$*" >&2
   failures=$((failures + 1))
 }
 
-for arguments in "" "--gtest_filter=StaticState.*" "--gtest_filter=StaticState.ALeftListener --gtest_repeat=2" \
-  "--gtest_output=xml:$reports/report.xml"; do
+for arguments in "" "--gtest_filter=StaticState.*" "--gtest_filter=StaticState.ALeftListener --gtest_repeat=2"; do
   # shellcheck disable=SC2086
   output=$("$program" $arguments 2>&1) || fail "$program $arguments failed: $output"
-done
-for test in ALeftListener NoListener; do
-  [[ -s $reports/report.StaticState.$test.xml ]] || fail "no report of its own for StaticState.$test"
 done
 
 output=$(PELLUCINE_TEST_TIMEOUT=2 "$program" --gtest_also_run_disabled_tests 2>&1)
