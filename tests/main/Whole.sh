@@ -14,6 +14,13 @@ for arguments in "" "--gtest_filter=StaticState.*" "--gtest_filter=StaticState.A
   output=$("$program" $arguments 2>&1) || fail "$program $arguments failed: $output"
 done
 
+# Children write no report, so that none overwrites another's, and the run says so.
+reports=$(mktemp -d)
+trap 'rm -rf "$reports"' EXIT
+output=$("$program" --gtest_output="xml:$reports/report.xml" 2>&1) || fail "a run with a report failed: $output"
+[[ $output == *"only a run of one test writes a report"* ]] || fail "no word about the report: $output"
+[[ -z $(ls -A "$reports") ]] || fail "a run of several wrote reports: $(ls "$reports")"
+
 output=$(PELLUCINE_TEST_TIMEOUT=2 "$program" --gtest_also_run_disabled_tests 2>&1)
 status=$?
 [[ $status != 0 ]] || fail "failing tests ended with status 0: $output"

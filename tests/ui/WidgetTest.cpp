@@ -43,6 +43,26 @@ TEST(Widgets, InputFieldEditsOnlyWhileFocusedAndChecksWhatIsTyped) {
     EXPECT_EQ(ended, "-1.5");
 }
 
+TEST(Widgets, AFieldTooShortForItsTextKeepsTheCaretInViewWhileEditing) {
+    // Left-aligned and shrunk as far as it may be, the text is still wider than the box.
+    auto& field = InputField::Create(NewCanvas(), "Long");
+    field.SetText(std::string(200, 'm'));
+    Text& text = *field.TextComponent;
+    const Vec3 rest = text.Object().Position();
+    Tap(Middle);
+    ASSERT_TRUE(field.IsFocused());
+    for (const bool atEnd : {true, false}) {
+        Input::PressKey(atEnd ? EditKey::End : EditKey::Home);
+        Frame::Run();
+        const Rect box = field.ScreenRect(), caret = field.Caret->ScreenRect();
+        EXPECT_GE(caret.x, box.x) << (atEnd ? "at the end" : "at the start");
+        EXPECT_LE(caret.Max().x, box.Max().x) << (atEnd ? "at the end" : "at the start");
+    }
+    Input::PressKey(EditKey::Enter);
+    Frame::Run();
+    EXPECT_EQ(text.Object().Position(), rest);
+}
+
 TEST(Widgets, DropdownListCoversOtherWidgetsUntilSomethingIsChosen) {
     Canvas& canvas = NewCanvas();
     auto& dropdown = Dropdown::Create(canvas, "Choice", {"One", "Two"});

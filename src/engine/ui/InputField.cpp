@@ -29,6 +29,7 @@ InputField& InputField::Create(GameObject& parent, std::string name, std::string
 InputField& InputField::ShowingIn(Text& text) {
     // One line: the caret follows the first.
     TextComponent = text.Unwrapped();
+    _rest = text.Rectangle().AnchoredPosition();
     Caret = Image::Create(text, "Caret", text.GetColor()).Sized({4, text.Style.Size * 1.1f}).Untouchable();
     Show();
     return *this;
@@ -107,15 +108,15 @@ void InputField::Show() {
     // A line wider than the field slides sideways while it is edited, no further than its ends, so that the caret
     // stays in view; it goes back to its place when the field lets go.
     float slide = 0;
-    if (_focused) {
+    const float first = layout.CaretX(0), last = layout.CaretX(std::string::npos);
+    if (_focused && last - first > rect.Size().x) {
         const float caretWidth = Caret->Rectangle().Size().x;
-        const float room = std::max(0.f, rect.Size().x / 2 - caretWidth);
+        const float half = rect.Size().x / 2, room = std::max(0.f, half - caretWidth);
         // Past an end of the line there is only the caret to show.
-        const float overflow = layout.Size().x - rect.Size().x;
-        const float overhang = overflow > 0 ? overflow / 2 + caretWidth : 0;
-        slide = std::clamp(std::clamp(_slide, -room - caretX, room - caretX), -overhang, overhang);
+        slide = std::clamp(std::clamp(_slide, -room - caretX, room - caretX), half - caretWidth - last,
+                           caretWidth - half - first);
     }
-    area.SetAnchoredPosition(area.AnchoredPosition() + Vec2(slide - std::exchange(_slide, slide), 0));
+    if (slide != _slide) area.SetAnchoredPosition(_rest + Vec2(_slide = slide, 0));
     if (!_focused) return;
     const Vec2 at = rect.Center() + Vec2(caretX, 0);
     Caret->Object().SetPosition(TextComponent->Object().TransformPoint({at, 0}));

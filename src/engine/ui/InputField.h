@@ -47,6 +47,7 @@ private:
     std::string _text;
     size_t _caret = 0;
     bool _focused = false;
-    /// How far the text is moved sideways to keep the caret in view.
+    /// How far the text is moved sideways from where it rests to keep the caret in view.
     float _slide = 0;
+    Vec2 _rest{0};
 };

@@ -225,9 +225,9 @@ TEST_F(Ward, CaughtWhileDrawingTheLiftPutsTheBrushAwayAndStartsNothing) {
     Pen().OnObjectRelease();
     EXPECT_FALSE(brush.ActiveSelf());
     EXPECT_FALSE(Pen()._isDrawing);
+    EXPECT_FALSE(patient->Traversing) << "the lift started a walk";
     Run(3);
     EXPECT_EQ(patient->Object().LocalPosition(), caughtAt);
-    EXPECT_FALSE(patient->Traversing);
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(caught, 1);
 }
